@@ -1,0 +1,3 @@
+#include "model/core/DlisDebug.h"
+
+bool dlis_debug = false;

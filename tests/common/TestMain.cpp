@@ -1,0 +1,34 @@
+// Shared main of every test executable: one application object, the C numeric
+// locale, and a settings store in a fresh temporary folder.
+#include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+  // OpenGL tests run on the X display of test.sh; all others offscreen.
+  if (!qEnvironmentVariableIsSet("CX_TEST_GL") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+
+  // Settings never touch the user's real files.
+  QTemporaryDir settingsDir;
+  qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, settingsDir.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, settingsDir.path());
+
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+
+  ::testing::InitGoogleMock(&argc, argv);
+  return RUN_ALL_TESTS();
+}
