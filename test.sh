@@ -7,6 +7,7 @@ cd "$(dirname "$0")"
 source tools/ccache-env.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCX_SANITIZE=ON -DCX_BUILD_TESTS=ON
 cmake --build build/test
+export XDG_RUNTIME_DIR="$(mktemp -d)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"

@@ -17,8 +17,11 @@ int main(int argc, char** argv)
   if (!qEnvironmentVariableIsSet("CX_TEST_GL") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
-  // Settings never touch the user's real files.
-  QTemporaryDir settingsDir;
+  // Settings never touch the user's real files. The folder outlives main: the
+  // settings singleton writes at static destruction, before this handler runs.
+  static QTemporaryDir* settingsFolder = new QTemporaryDir;
+  std::atexit([] { delete settingsFolder; });
+  QTemporaryDir& settingsDir = *settingsFolder;
   qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
   QStandardPaths::setTestModeEnabled(true);
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());

@@ -1,0 +1,152 @@
+#include "model/core/Corevantis.h"
+
+#include "model/core/SettingsSingleton.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace Corevantis {
+
+const QString METRIC_UNIT_NAME = QStringLiteral("m");
+const QString IMPERIAL_UNIT_NAME = QStringLiteral("ft");
+
+double DPI_X = 0.0;
+double DPI_Y = 0.0;
+QSize available_screen_size_pixels(-1, -1);
+
+bool TRACKING_MODE = false;
+bool MFC_MODE_SHARED_TRACKS = false;
+bool MFC_COLOR_MAP = true;
+
+const QColor VALID_INPUT_COLOR(143, 188, 143);
+const QColor INVALID_INPUT_COLOR(240, 128, 128);
+const QColor CALCULATED_DEPTHS_BACKGROUND_COLOR(152, 251, 152);
+
+namespace {
+
+constexpr QChar NARROW_NO_BREAK_SPACE(0x202F);
+constexpr QChar NO_BREAK_SPACE(0x00A0);
+
+// Feet and metres convert through the single-precision value of 0.3048.
+constexpr double FEET_TO_METRES = 0.30480000376701355;
+constexpr double METRES_TO_FEET = 3.2808398544653277;
+
+bool IsMetric()
+{
+  return SettingsSingleton::Instance()->IsMetricDepth();
+}
+
+// Index of a fraction of `count` sorted samples, truncated toward zero; a
+// fraction that is negative or not a number gives an index past any vector.
+std::size_t PercentilePosition(std::size_t count, float fraction)
+{
+  const float position = static_cast<float>(count) * fraction;
+  if (!(position >= 0.0f) ||
+      position >= static_cast<float>(std::numeric_limits<std::size_t>::max()))
+    return std::numeric_limits<std::size_t>::max();
+  return static_cast<std::size_t>(position);
+}
+
+}  // namespace
+
+QString DoubleToString(double value, int precision, bool scientific)
+{
+  const QLocale& locale = SettingsSingleton::Instance()->GetLocale();
+  return locale.toString(value, scientific ? 'e' : 'f',
+                         precision < 0 ? QLocale::FloatingPointShortest : precision);
+}
+
+QString FloatTypeToString(float value, int precision, bool scientific)
+{
+  return DoubleToString(static_cast<double>(value), precision, scientific);
+}
+
+double StringToDouble(QString const& text, bool* ok)
+{
+  const QLocale locale = SettingsSingleton::Instance()->GetLocale();
+  bool parsed = false;
+  const double value = locale.toDouble(text, &parsed);
+  if (ok)
+    *ok = parsed;
+  return parsed ? value : 0.0;
+}
+
+float StringToFloatType(QString const& text, bool* ok)
+{
+  return static_cast<float>(StringToDouble(text, ok));
+}
+
+QString DoubleToAscii(double value, int precision, bool scientific)
+{
+  QString text = DoubleToString(value, precision, scientific);
+  text.remove(NARROW_NO_BREAK_SPACE);
+  return text;
+}
+
+QString ParseCopiedText(QString const& text)
+{
+  QString copy = text;
+  copy.replace(NARROW_NO_BREAK_SPACE, QLatin1Char(' '));
+  copy.replace(NO_BREAK_SPACE, QLatin1Char(' '));
+  return copy;
+}
+
+double SettingsDepthToMetricDepth(double depth)
+{
+  return IsMetric() ? depth : depth * FEET_TO_METRES;
+}
+
+double MetricsDepthToSettingsDepth(double const& depth)
+{
+  return IsMetric() ? depth : depth * METRES_TO_FEET;
+}
+
+double ConvertDoglegSeverityToSettingsUnit(double dogleg)
+{
+  // Degrees per 30 m to degrees per 100 ft.
+  return IsMetric() ? dogleg : dogleg * 1.016;
+}
+
+std::tuple<float, float, float> GetPercentiles(std::vector<float> const& samples, float first,
+                                               float second, float third)
+{
+  if (samples.empty())
+    throw std::out_of_range("GetPercentiles: no samples");
+
+  // Samples that are not finite have no place in the order (NaN would break
+  // the sort) and are left out.
+  std::vector<float> sorted;
+  sorted.reserve(samples.size());
+  std::copy_if(samples.begin(), samples.end(), std::back_inserter(sorted),
+               [](float v) { return std::isfinite(v); });
+  std::sort(sorted.begin(), sorted.end());
+
+  // Positions are taken over the finite samples; the third fraction is tested
+  // first, then the second, then the first.
+  const std::size_t count = sorted.empty() ? samples.size() : sorted.size();
+  auto position = [count](float fraction) {
+    const std::size_t p = PercentilePosition(count, fraction);
+    if (p >= count)
+      throw std::out_of_range("GetPercentiles: the fraction " + std::to_string(fraction) +
+                              " is outside [0, 1)");
+    return p;
+  };
+  const std::size_t p3 = position(third);
+  const std::size_t p2 = position(second);
+  const std::size_t p1 = position(first);
+
+  if (sorted.empty())
+  {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    return {nan, nan, nan};
+  }
+  return {sorted[p1], sorted[p2], sorted[p3]};
+}
+
+}  // namespace Corevantis

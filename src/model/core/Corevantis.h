@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+#include <tuple>
+#include <vector>
+
+// Program-wide helpers: number text in the user's number format, depth-unit
+// conversion, percentiles, and the globals that the whole program shares.
+// The number text follows the settings locale; text written to files does not
+// go through these functions.
+namespace Corevantis {
+
+extern const QString METRIC_UNIT_NAME;    // "m"
+extern const QString IMPERIAL_UNIT_NAME;  // "ft"
+
+// Logical resolution and available size of the screen that shows the main
+// window's top-left corner; set by the main window on the GUI thread.
+extern double DPI_X;
+extern double DPI_Y;
+extern QSize available_screen_size_pixels;
+
+// Mode toggles of the main window.
+extern bool TRACKING_MODE;
+extern bool MFC_MODE_SHARED_TRACKS;
+extern bool MFC_COLOR_MAP;
+
+// Backgrounds of accepted and rejected input, and of calculated depth cells.
+extern const QColor VALID_INPUT_COLOR;
+extern const QColor INVALID_INPUT_COLOR;
+extern const QColor CALCULATED_DEPTHS_BACKGROUND_COLOR;
+
+// Text of a number in the settings locale, with group separators. A negative
+// precision gives the shortest text that reads back as the same number;
+// `scientific` selects exponent notation.
+QString DoubleToString(double value, int precision, bool scientific);
+QString FloatTypeToString(float value, int precision, bool scientific);
+
+// Parses text in the settings locale; `ok` (may be null) reports success.
+// Text that does not parse gives 0.
+double StringToDouble(QString const& text, bool* ok);
+float StringToFloatType(QString const& text, bool* ok);
+
+// DoubleToString without narrow no-break spaces, for the clipboard.
+QString DoubleToAscii(double value, int precision, bool scientific);
+// Pasted text with narrow and ordinary no-break spaces turned into plain spaces.
+QString ParseCopiedText(QString const& text);
+
+// Depths between the settings depth unit and metres.
+double SettingsDepthToMetricDepth(double depth);
+double MetricsDepthToSettingsDepth(double const& depth);
+// A dogleg severity in degrees per 30 m, in the settings unit (per 100 ft in feet).
+double ConvertDoglegSeverityToSettingsUnit(double dogleg);
+
+// The samples at three fractions of the sorted non-NaN, finite samples. Throws
+// std::out_of_range for an empty vector and for a fraction outside [0, 1);
+// gives NaN for each fraction when no sample is finite.
+std::tuple<float, float, float> GetPercentiles(std::vector<float> const& samples, float first,
+                                               float second, float third);
+
+}  // namespace Corevantis

@@ -1,0 +1,197 @@
+#include "model/core/Corevantis.h"
+#include "model/core/CorevantisWidgets.h"
+
+#include "CoreTestSupport.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using NumberText = cxtest::DefaultSettingsTest;
+
+const QString NNBSP(QChar(0x202F));
+
+TEST_F(NumberText, EachSeparatorSelectionFormatsWithGroups)
+{
+  struct Case
+  {
+    Separator_Selection selection;
+    QString grouped;
+    QString ascii;
+    QString tenth;
+  };
+  const Case cases[] = {
+      {US, "1,234,567.89", "1,234,567.89", "0.1"},
+      {INTERNATIONAL, "1.234.567,89", "1.234.567,89", "0,1"},
+      {ALTERNATIVE_INTERNATIONAL, "1" + NNBSP + "234" + NNBSP + "567,89", "1234567,89", "0,1"},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(int(c.selection));
+    UseUnitAndFormat(false, c.selection);
+    EXPECT_EQ(Corevantis::DoubleToString(1234567.89, 2, false), c.grouped);
+    EXPECT_EQ(Corevantis::FloatTypeToString(1234567.89f, 2, false).size(), c.grouped.size());
+    EXPECT_EQ(Corevantis::DoubleToAscii(1234567.89, 2, false), c.ascii);
+    // A negative precision gives the shortest text that reads back exactly.
+    EXPECT_EQ(Corevantis::DoubleToString(0.1, -1, false), c.tenth);
+    bool ok = false;
+    EXPECT_EQ(Corevantis::StringToDouble(Corevantis::DoubleToString(1.0 / 3.0, -1, false), &ok),
+              1.0 / 3.0);
+    EXPECT_TRUE(ok);
+  }
+  UseUnitAndFormat(false, US);
+  EXPECT_EQ(Corevantis::DoubleToString(1234.5, 2, true), "1.23E+03");
+  EXPECT_EQ(Corevantis::FloatTypeToString(4.5f, 3, false), "4.500");
+}
+
+TEST_F(NumberText, ParsingFollowsTheSettingsLocale)
+{
+  struct Case
+  {
+    Separator_Selection selection;
+    const char* text;
+    bool ok;
+    double value;
+  };
+  const Case cases[] = {
+      {US, "1.5", true, 1.5},
+      {US, "1,5", false, 0.0},
+      {US, "1,234.5", true, 1234.5},
+      {INTERNATIONAL, "1,5", true, 1.5},
+      {INTERNATIONAL, "1.234,5", true, 1234.5},
+      {ALTERNATIVE_INTERNATIONAL, "1,5", true, 1.5},
+      {US, "", false, 0.0},
+      {US, "abc", false, 0.0},
+      {INTERNATIONAL, "1e3", true, 1000.0},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.text) + " under " + std::to_string(int(c.selection)));
+    UseUnitAndFormat(false, c.selection);
+    bool ok = !c.ok;
+    EXPECT_EQ(Corevantis::StringToDouble(QString::fromUtf8(c.text), &ok), c.value);
+    EXPECT_EQ(ok, c.ok);
+    EXPECT_EQ(Corevantis::StringToDouble(QString::fromUtf8(c.text), nullptr), c.value);
+  }
+
+  UseUnitAndFormat(false, US);
+  bool ok = false;
+  EXPECT_EQ(Corevantis::StringToFloatType("0.1", &ok), 0.1f);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Corevantis::StringToFloatType("x", &ok), 0.0f);
+  EXPECT_FALSE(ok);
+
+  // The C library's numeric locale plays no part.
+  UseUnitAndFormat(false, INTERNATIONAL);
+  EXPECT_EQ(Corevantis::StringToDouble("2,25", nullptr), 2.25);
+}
+
+TEST_F(NumberText, PastedTextLosesItsNoBreakSpaces)
+{
+  const QString pasted = "1" + NNBSP + "234,5\t7" + QChar(0x00A0) + "000";
+  EXPECT_EQ(Corevantis::ParseCopiedText(pasted), "1 234,5\t7 000");
+  EXPECT_EQ(Corevantis::ParseCopiedText("plain 1.5"), "plain 1.5");
+}
+
+TEST_F(NumberText, DepthAndDoglegFollowTheDepthUnit)
+{
+  UseUnitAndFormat(false, US);
+  EXPECT_EQ(Corevantis::SettingsDepthToMetricDepth(10), 3.0480000376701355);
+  EXPECT_EQ(Corevantis::MetricsDepthToSettingsDepth(1), 3.2808398544653277);
+  EXPECT_EQ(Corevantis::ConvertDoglegSeverityToSettingsUnit(2), 2.032);
+
+  UseUnitAndFormat(true, US);
+  EXPECT_EQ(Corevantis::SettingsDepthToMetricDepth(10), 10.0);
+  EXPECT_EQ(Corevantis::MetricsDepthToSettingsDepth(1), 1.0);
+  EXPECT_EQ(Corevantis::ConvertDoglegSeverityToSettingsUnit(2), 2.0);
+}
+
+TEST(Globals, StartValues)
+{
+  EXPECT_EQ(Corevantis::METRIC_UNIT_NAME, "m");
+  EXPECT_EQ(Corevantis::IMPERIAL_UNIT_NAME, "ft");
+  EXPECT_EQ(Corevantis::VALID_INPUT_COLOR, QColor(143, 188, 143));
+  EXPECT_EQ(Corevantis::INVALID_INPUT_COLOR, QColor(240, 128, 128));
+  EXPECT_EQ(Corevantis::CALCULATED_DEPTHS_BACKGROUND_COLOR, QColor(152, 251, 152));
+  EXPECT_EQ(Corevantis::available_screen_size_pixels, QSize(-1, -1));
+  EXPECT_EQ(Corevantis::DPI_X, 0.0);
+  EXPECT_FALSE(Corevantis::TRACKING_MODE);
+  EXPECT_FALSE(Corevantis::MFC_MODE_SHARED_TRACKS);
+  EXPECT_TRUE(Corevantis::MFC_COLOR_MAP);
+}
+
+TEST(Percentiles, PositionsOfTheSortedSamples)
+{
+  using T = std::tuple<float, float, float>;
+  EXPECT_EQ(Corevantis::GetPercentiles({3, 1, 2, 4}, 0.25f, 0.5f, 0.75f), T(2, 3, 4));
+
+  std::vector<float> hundred;
+  for (int i = 100; i >= 1; --i)
+    hundred.push_back(float(i));
+  EXPECT_EQ(Corevantis::GetPercentiles(hundred, 0.02f, 0.5f, 0.98f), T(3, 51, 99));
+  EXPECT_EQ(Corevantis::GetPercentiles({7}, 0.0f, 0.5f, 0.99f), T(7, 7, 7));
+}
+
+TEST(Percentiles, FractionsOutsideTheSamplesThrow)
+{
+  const std::vector<float> samples{3, 1, 2, 4};
+  const float nanF = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_THROW(Corevantis::GetPercentiles({}, 0.25f, 0.5f, 0.75f), std::out_of_range);
+  EXPECT_THROW(Corevantis::GetPercentiles(samples, 1.0f, 0.5f, 0.75f), std::out_of_range);
+  EXPECT_THROW(Corevantis::GetPercentiles(samples, 0.25f, 1.0f, 0.75f), std::out_of_range);
+  EXPECT_THROW(Corevantis::GetPercentiles(samples, 0.25f, 0.5f, 1.0f), std::out_of_range);
+  EXPECT_THROW(Corevantis::GetPercentiles(samples, -0.1f, 0.5f, 0.75f), std::out_of_range);
+  EXPECT_THROW(Corevantis::GetPercentiles(samples, nanF, 0.5f, 0.75f), std::out_of_range);
+  EXPECT_THROW(Corevantis::GetPercentiles(samples, 0.25f, 0.5f, 1e30f), std::out_of_range);
+  EXPECT_THROW(Corevantis::GetPercentiles({nanF}, 0.25f, 0.5f, 1.0f), std::out_of_range);
+}
+
+TEST(Percentiles, SamplesThatAreNotNumbersAreLeftOut)
+{
+  const float nanF = std::numeric_limits<float>::quiet_NaN();
+  const float infF = std::numeric_limits<float>::infinity();
+  using T = std::tuple<float, float, float>;
+  EXPECT_EQ(Corevantis::GetPercentiles({nanF, 3, nanF, 1, 2, nanF, 4, nanF}, 0.25f, 0.5f, 0.75f),
+            T(2, 3, 4));
+  EXPECT_EQ(Corevantis::GetPercentiles({infF, 3, 1, -infF, 2, 4}, 0.25f, 0.5f, 0.75f),
+            T(2, 3, 4));
+
+  // Many NaNs among many values: the sort must stay within the vector.
+  std::vector<float> mixed;
+  for (int i = 0; i < 1000; ++i)
+    mixed.push_back(i % 3 == 0 ? nanF : float(i));
+  const auto [low, mid, high] = Corevantis::GetPercentiles(mixed, 0.0f, 0.5f, 0.99f);
+  EXPECT_EQ(low, 1.0f);
+  EXPECT_LT(mid, high);
+
+  const auto [a, b, c] = Corevantis::GetPercentiles({nanF, nanF}, 0.25f, 0.5f, 0.75f);
+  EXPECT_TRUE(std::isnan(a) && std::isnan(b) && std::isnan(c));
+}
+
+TEST(SetWindowSize, FractionsOfTheAvailableScreen)
+{
+  const QSize saved = Corevantis::available_screen_size_pixels;
+  QWidget widget;
+
+  Corevantis::SetWindowSize(&widget, 0.25f, 0.25f);  // no screen recorded yet: (0, 0)
+  EXPECT_EQ(widget.size(), widget.minimumSize().expandedTo(QSize(0, 0)));
+
+  Corevantis::available_screen_size_pixels = QSize(1001, 801);
+  Corevantis::SetWindowSize(&widget, 0.4f, 0.6f);
+  EXPECT_EQ(widget.size(), QSize(400, 480));
+
+  widget.setMinimumSize(500, 500);
+  Corevantis::SetWindowSize(&widget, 0.1f, 0.1f);
+  EXPECT_EQ(widget.size(), QSize(500, 500));
+
+  Corevantis::available_screen_size_pixels = saved;
+}
+
+}  // namespace
