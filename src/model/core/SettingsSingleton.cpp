@@ -131,6 +131,8 @@ void SettingsSingleton::LoadSettings()
   override_splitter_handle_color_ =
       settings.value(OVERRIDE_DEFAULT_SPLITTER_HANDLE_COLOR, false).toBool();
   well_details_json_path_ = settings.value(WELL_DETAILS_JSON_IMPORT_DATA_PATH, dot).toString();
+  update_check_url_ =
+      settings.value(UPDATE_CHECK_URL, QStringLiteral("https://dovozu.example/releases/")).toString();
 
   const QVariantMap selection = settings.value(DLIS_CHANNEL_SELECTION).toMap();
   for (auto it = selection.constBegin(); it != selection.constEnd(); ++it)
@@ -160,6 +162,7 @@ void SettingsSingleton::WriteSettings() const
   settings.setValue(SPLITTER_HANDLE_COLOR, splitter_handle_color_);
   settings.setValue(OVERRIDE_DEFAULT_SPLITTER_HANDLE_COLOR, override_splitter_handle_color_);
   settings.setValue(WELL_DETAILS_JSON_IMPORT_DATA_PATH, well_details_json_path_);
+  settings.setValue(UPDATE_CHECK_URL, update_check_url_);
 
   QVariantMap selection;
   for (auto it = dlis_channel_selection_.constBegin(); it != dlis_channel_selection_.constEnd();

@@ -41,6 +41,7 @@ inline constexpr char SPLITTER_HANDLE_COLOR[] = "splitter_handle_color";
 inline constexpr char OVERRIDE_DEFAULT_SPLITTER_HANDLE_COLOR[] =
     "override_default_splitter_handle_color";
 inline constexpr char WELL_DETAILS_JSON_IMPORT_DATA_PATH[] = "well_details_json_data_import_path";
+inline constexpr char UPDATE_CHECK_URL[] = "update_check_url";
 }  // namespace settings_keys
 
 // The user's preferences and remembered state. Read from the application's
@@ -79,6 +80,8 @@ public:
   QString const& GetSplitterHandleColor() const { return splitter_handle_color_; }
   bool GetOverrideDefaultSplitterHandleColor() const { return override_splitter_handle_color_; }
   QString const& GetWellDetailsJsonImportDataPath() const { return well_details_json_path_; }
+  // The folder address of the release information, ending with "/".
+  QString const& GetUpdateCheckUrl() const { return update_check_url_; }
 
   // Separators for building number patterns: '.' or ','; ',', '.', ' ' or 'x'.
   QChar GetDecimalSeparator() const;
@@ -110,6 +113,7 @@ public:
     override_splitter_handle_color_ = override_;
   }
   void SetWellDetailsJsonImportDataPath(QString const& path) { well_details_json_path_ = path; }
+  void SetUpdateCheckUrl(QString const& url) { update_check_url_ = url; }
 
   // Removes every stored setting and loads again, which puts the defaults back
   // (the in-memory DLIS channel selection is emptied as well).
@@ -147,4 +151,5 @@ private:
   QString splitter_handle_color_;
   bool override_splitter_handle_color_ = false;
   QString well_details_json_path_;
+  QString update_check_url_;
 };

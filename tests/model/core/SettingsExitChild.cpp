@@ -45,7 +45,8 @@ void Print(SettingsSingleton* s)
       << "splitter_handle_color=" << s->GetSplitterHandleColor() << '\n'
       << "override_default_splitter_handle_color=" << s->GetOverrideDefaultSplitterHandleColor()
       << '\n'
-      << "well_details_json_data_import_path=" << s->GetWellDetailsJsonImportDataPath() << '\n';
+      << "well_details_json_data_import_path=" << s->GetWellDetailsJsonImportDataPath() << '\n'
+      << "update_check_url=" << s->GetUpdateCheckUrl() << '\n';
   QStringList selection;
   for (auto it = s->GetDlisChannelSelection().constBegin();
        it != s->GetDlisChannelSelection().constEnd(); ++it)
@@ -74,6 +75,7 @@ void ChangeEverything(SettingsSingleton* s)
   s->SetSplitterHandleColor("ff8800");
   s->SetOverrideDefaultSplitterHandleColor(true);
   s->SetWellDetailsJsonImportDataPath("/data/json");
+  s->SetUpdateCheckUrl("http://127.0.0.1:8080/r/");
 }
 
 }  // namespace

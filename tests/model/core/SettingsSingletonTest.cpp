@@ -37,6 +37,7 @@ TEST_F(Settings, AFreshStoreGivesTheDefaults)
   EXPECT_EQ(s->GetViewWidgetTextColor(), QColor(255, 255, 255, 255));
   EXPECT_EQ(s->GetSplitterHandleColor(), "000000");
   EXPECT_FALSE(s->GetOverrideDefaultSplitterHandleColor());
+  EXPECT_EQ(s->GetUpdateCheckUrl(), "https://dovozu.example/releases/");
 }
 
 TEST_F(Settings, SeparatorSelectionSelectsLocaleAndSeparators)
@@ -154,6 +155,7 @@ protected:
         {"splitter_handle_color", "000000"},
         {"override_default_splitter_handle_color", "0"},
         {"well_details_json_data_import_path", "."},
+        {"update_check_url", "https://dovozu.example/releases/"},
     };
     for (auto it = defaults.constBegin(); it != defaults.constEnd(); ++it)
       EXPECT_EQ(loaded.value(it.key()), it.value()) << it.key().toStdString();
@@ -200,6 +202,7 @@ TEST_F(SettingsStore, EverySettingIsWrittenAtExitAndReadBack)
       {"splitter_handle_color", "ff8800"},
       {"override_default_splitter_handle_color", "1"},
       {"well_details_json_data_import_path", "/data/json"},
+      {"update_check_url", "http://127.0.0.1:8080/r/"},
       {"dlis_channel_selection", "file.dlis:GR,CCL|other.dlis:TENS"},
   };
   for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)

@@ -1,0 +1,89 @@
+#include "DlisBenchFile.h"
+
+#include "DlisWriter.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace dlisbench {
+
+using namespace dlistest;
+
+namespace {
+
+
+std::string ChannelSet() {
+  std::string body = SetComponent("CHANNEL", std::string("0")) +
+                     AttributeComponent(std::string("REPRESENTATION-CODE"), std::nullopt, 15u) +
+                     AttributeComponent(std::string("DIMENSION"), std::nullopt, 18u, std::nullopt,
+                                        Bytes().uvari(1).str());
+  body += ObjectComponent(0, 0, "TIME") +
+          AttributeComponent(std::nullopt, std::nullopt, std::nullopt, std::nullopt, Bytes().u8(7).str());
+  for (int i = 0; i < kScalars; ++i)
+    body += ObjectComponent(0, 0, "C" + std::to_string(i)) +
+            AttributeComponent(std::nullopt, std::nullopt, std::nullopt, std::nullopt, Bytes().u8(2).str());
+  body += ObjectComponent(0, 0, "ARRAY") +
+          AttributeComponent(std::nullopt, std::nullopt, std::nullopt, std::nullopt, Bytes().u8(2).str()) +
+          AttributeComponent(std::nullopt, std::nullopt, std::nullopt, std::nullopt, Bytes().uvari(kArray).str());
+  return body;
+}
+
+std::string FrameSet() {
+  Bytes channels;
+  channels.obname(0, 0, "TIME");
+  for (int i = 0; i < kScalars; ++i) channels.obname(0, 0, "C" + std::to_string(i));
+  channels.obname(0, 0, "ARRAY");
+  return SetComponent("FRAME", std::string("0")) +
+         AttributeComponent(std::string("CHANNELS"), std::nullopt, 23u) + ObjectComponent(0, 0, "MAIN") +
+         AttributeComponent(std::nullopt, uint32_t(kScalars + 2), std::nullopt, std::nullopt, channels.str());
+}
+
+std::string FrameData(uint32_t row) {
+  Bytes b;
+  b.obname(0, 0, "MAIN").uvari(row).fdoubl(row * 0.5);
+  for (int i = 0; i < kScalars + kArray; ++i) b.fsingl(float(row + i));
+  return b.str();
+}
+
+}  // namespace
+
+GeneratedFile Generate(double size_mb, std::string const& tag) {
+  GeneratedFile g;
+  g.path = (std::filesystem::temp_directory_path() /
+            ("cx-dlis-bench-" + tag + "-" + std::to_string(getpid()) + ".dlis")).string();
+  std::ofstream out(g.path, std::ios::binary | std::ios::trunc);
+  FileBuilder builder(8192);
+  builder.AddRecord(true, 0, SetComponent("FILE-HEADER") + AttributeComponent(std::string("ID")) +
+                                 ObjectComponent(0, 0, "0") +
+                                 AttributeComponent(std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                                    Bytes().ident("BENCH").str()));
+  builder.AddRecord(true, 3, ChannelSet());
+  builder.AddRecord(true, 4, FrameSet());
+  const int64_t target = int64_t(size_mb * 1e6);
+  int64_t written = 0;
+  for (uint32_t row = 1; written < target; ++row) {
+    builder.AddRecord(false, 0, FrameData(row));
+    ++g.records;
+    if (row % 1000 == 0) {
+      const std::string part = builder.TakeCompleted();
+      out.write(part.data(), std::streamsize(part.size()));
+      written += int64_t(part.size());
+    }
+  }
+  const std::string rest = builder.Finish();
+  out.write(rest.data(), std::streamsize(rest.size()));
+  out.close();
+  g.size = int64_t(std::filesystem::file_size(g.path));
+  return g;
+}
+
+double PeakMemoryMB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0.0;
+}
+
+}  // namespace dlisbench

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/core/Depth.h"
+#include "model/core/GenericInterval.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class Ui_DisplayedIntervalDialog;
+
+// Asks whether a column window's total displayed interval is fixed by the user
+// and, when it is, its top and bottom in the settings depth unit. The fields
+// are enabled only while the override is checked; while it is checked, OK is
+// enabled only for a finite interval whose top lies above its bottom.
+class DisplayedIntervalDialog : public QDialog
+{
+  Q_OBJECT
+
+public:
+  // `interval` fills the fields (metres, shown in the settings unit).
+  DisplayedIntervalDialog(bool overrideAutomaticInterval, GenericInterval<Depth> const& interval);
+  ~DisplayedIntervalDialog() override;
+
+  bool GetOverrideAutomaticInterval() const;
+  // Both ends read in the settings unit and number format; a text that is no
+  // number reads as 0.
+  GenericInterval<Depth> GetTotalDisplayedInterval() const;
+
+public slots:
+  void OnCheckBoxChanged(int state);
+
+private:
+  void UpdateOkButton();
+
+  std::unique_ptr<Ui_DisplayedIntervalDialog> ui_;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "model/DataChannelIdentifier.h"
+#include "model/core/Depth.h"
+#include "model/core/GenericInterval.h"
+
+#include <QPointF>
+#include <QWidget>
+
+#include <optional>
+
+class BaseScaleView;
+class BaseViewWidget;
+class ColumnWindow;
+class QColor;
+class QPainter;
+class QVBoxLayout;
+
+// A track of a column window: a header stacked above one view. The frame builds
+// both, wires view, header and column window together, and offers the column
+// window and the printer one interface to every kind of track. Frames are
+// created hidden; the column window shows the ones it wants.
+class BaseCombinedViewWidget : public QWidget
+{
+  Q_OBJECT
+
+public:
+  static QString const OBJECT_NAME_;
+
+  virtual BaseViewWidget* GetBaseViewWidget() = 0;
+  virtual BaseViewWidget const* GetBaseViewWidget() const = 0;
+  // The depth range the track's data covers; none for tracks without data.
+  virtual std::optional<GenericInterval<Depth>> GetDepthInterval() const;
+  // The header for the printed page: header height in pixels and the colour of
+  // the separator lines between header rows.
+  virtual void RenderScales(QPainter& painter, int headerHeight, QColor const& lineColour) = 0;
+  // The body for the printed page: horizontal and vertical resolution, first
+  // grid depth and grid step (settings unit).
+  virtual void RenderDataview(QPainter& painter, GenericInterval<Depth> const& interval, double horizontalDpi,
+                              double verticalDpi, double firstGridDepth, double gridStep) = 0;
+
+  BaseScaleView* GetBaseScaleView() const { return header_; }
+  QString GetBaseViewWidgetName() const;
+  QString GetBaseViewWidgetObjectName() const;
+  void RemoveCursor();
+  void MoveCursor(int row);
+  void VerticalSelectionBegin(int row);
+  void VerticalSelectionEnd();
+  void ForceRedraw();
+
+  QSize sizeHint() const override;
+
+public slots:
+  // Reports this frame and the global pointer position while its title is dragged.
+  void OnMoveViewWidget(QPointF const& globalPosition);
+  // Hides the frame when its title was released above or below it.
+  void MoveButtonReleased(int globalY);
+
+signals:
+  void MoveViewWidget_Signal(QWidget* frame, QPointF const& globalPosition);
+  void HorizontalZoomEnd_Signal();
+  void DataChannelDroppedOnUserDataView_Signal(QString const& trackName, DataChannelIdentifier const& channel);
+  void ApplyShift_Signal(DataChannelIdentifier const* channel, Depth const& shift);
+  void ShiftStarted_Signal();
+  void ApplyStretch_Signal(DataChannelIdentifier const* channel, Depth const& from, Depth const& to,
+                           Depth const& anchor);
+
+protected:
+  // Sets the object name and the margin-free vertical layout.
+  explicit BaseCombinedViewWidget(QWidget* parent);
+
+  // The connections every kind of track shares.
+  void ConnectSignalsSlots(ColumnWindow const* columnWindow, BaseViewWidget* view);
+
+  QVBoxLayout* layout_;
+  BaseScaleView* header_ = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "display/column/BaseScaleItem.h"
+
+BaseScaleItem::BaseScaleItem(QWidget* parent) : QWidget(parent) {}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "display/column/BaseCombinedViewWidget.h"
+
+class BaseViewWidgetParameters;
+class DepthAxis;
+class DepthAxisScale;
+class DirectionalSurveyData;
+class QAbstractScrollArea;
+
+// The depth-axis track: the depth scale under a header that shows the unit.
+class DepthAxisCombinedViewWidget : public BaseCombinedViewWidget
+{
+  Q_OBJECT
+
+public:
+  DepthAxisCombinedViewWidget(QAbstractScrollArea* scrollArea, ColumnWindow const* columnWindow, QString const& name,
+                              BaseViewWidgetParameters const* parameters, DirectionalSurveyData const& surveyData);
+
+  BaseViewWidget* GetBaseViewWidget() override;
+  BaseViewWidget const* GetBaseViewWidget() const override;
+  void RenderScales(QPainter& painter, int headerHeight, QColor const& lineColour) override;
+  // The printed axis: ticks every 2.5 inches, black on white, labels not bold.
+  void RenderDataview(QPainter& painter, GenericInterval<Depth> const& interval, double horizontalDpi,
+                      double verticalDpi, double firstGridDepth, double gridStep) override;
+
+private:
+  DepthAxis* view_;
+};

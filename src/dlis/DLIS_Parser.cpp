@@ -1,0 +1,239 @@
+#include "dlis/DLIS_Parser.h"
+
+#include "model/core/DlisDebug.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::size_t kInitialBufferSize = 100000;
+
+constexpr uint8_t kExplicitlyFormatted = 0x80;
+constexpr uint8_t kNotLastSegment = 0x20;
+constexpr uint8_t kEncrypted = 0x10;
+constexpr uint8_t kChecksum = 0x04;
+constexpr uint8_t kTrailingLength = 0x02;
+constexpr uint8_t kPadBytes = 0x01;
+
+inline uint16_t U16(const char* p) {
+  return static_cast<uint16_t>((static_cast<uint8_t>(p[0]) << 8) | static_cast<uint8_t>(p[1]));
+}
+
+}  // namespace
+
+DLIS_Parser::DLIS_Parser(std::string const& path) : path_(path) {
+  stream_.open(std::filesystem::u8path(path), std::ios::in | std::ios::binary);
+  if (!stream_.is_open()) throw std::invalid_argument("Unable to open DLIS file: " + path);
+  stream_.seekg(0, std::ios::end);
+  const std::streamoff size = stream_.tellg();
+  if (size < 0) throw std::invalid_argument("Unable to open DLIS file: " + path);
+  file_end_ = size;
+  stream_.seekg(0, std::ios::beg);
+  position_ = 0;
+  buffer_.resize(kInitialBufferSize);
+  trailer_length_ = 0;
+  envelope_ = ParseVisibleEnvelope(stream_);
+}
+
+[[noreturn]] void DLIS_Parser::ThrowEndsInside(const char* kind) const {
+  throw std::invalid_argument(std::string("Parse Error: The DLIS file ends inside a ") + kind +
+                              ". Current Pos: " + std::to_string(position_) +
+                              "   File Size: " + std::to_string(file_end_));
+}
+
+void DLIS_Parser::ReadExactly(std::ifstream& is, char* destination, int64_t n, const char* kind) {
+  if (n < 0 || n > file_end_ - position_) ThrowEndsInside(kind);
+  if (n == 0) return;
+  if (!is.read(destination, static_cast<std::streamsize>(n))) ThrowEndsInside(kind);
+  position_ += n;
+}
+
+void DLIS_Parser::Skip(std::ifstream& is, int64_t n, const char* kind) {
+  if (n < 0 || n > file_end_ - position_) ThrowEndsInside(kind);
+  if (n == 0) return;
+  if (!is.seekg(position_ + n, std::ios::beg)) ThrowEndsInside(kind);
+  position_ += n;
+}
+
+StorageUnitLabel DLIS_Parser::ParseStorageUnitLabel(std::ifstream& is) {
+  char raw[80];
+  ReadExactly(is, raw, sizeof raw, "storage unit label");
+  StorageUnitLabel label;
+  const char* p = raw;
+  auto take = [&p](char* field, std::size_t n) {
+    std::copy(p, p + n, field);
+    p += n;
+  };
+  take(label.storage_unit_sequence_number, sizeof label.storage_unit_sequence_number);
+  take(label.dlis_version, sizeof label.dlis_version);
+  take(label.storage_unit_structure, sizeof label.storage_unit_structure);
+  take(label.maximum_record_length, sizeof label.maximum_record_length);
+  take(label.storage_set_identifier, sizeof label.storage_set_identifier);
+  return label;
+}
+
+VisibleEnvelope DLIS_Parser::ParseVisibleEnvelope(std::ifstream& is) {
+  VisibleEnvelope envelope;
+  envelope.storage_unit_label = ParseStorageUnitLabel(is);
+  envelope.visible_record_header = ParseVisibleRecordHeader(is);
+  return envelope;
+}
+
+VisibleRecordHeader DLIS_Parser::ParseVisibleRecordHeader(std::ifstream& is) {
+  trailer_length_ = 0;
+  const int64_t start = position_;
+  char raw[4];
+  ReadExactly(is, raw, 4, "visible record header");
+  VisibleRecordHeader header;
+  header.visible_record_length = U16(raw);
+  header.format_version = U16(raw + 2);
+  visible_record_end_ = start + header.visible_record_length;
+  if (visible_record_end_ > file_end_) ThrowEndsInside("visible record");
+  return header;
+}
+
+LogicalRecordSegmentHeader DLIS_Parser::ParseLogicalRecordSegmentHeader(std::ifstream& is) {
+  trailer_length_ = 0;
+  const int64_t start = position_;
+  if (dlis_debug)
+    qDebug() << "LogicalRecordSegmentHeader DLIS_Parser::ParseLogicalRecordSegmentHeader(std::ifstream&)"
+             << "File Pos prior to read: " << start;
+  char raw[4];
+  ReadExactly(is, raw, 4, "segment header");
+  LogicalRecordSegmentHeader header;
+  header.segment_length = U16(raw);
+  segment_end_ = start + header.segment_length;
+  if (segment_end_ > visible_record_end_)
+    throw std::invalid_argument("Parse Error: The LR Segment length extends beyond the Visible Record. Current Pos: " +
+                                std::to_string(start) + "   Stop Pos: " + std::to_string(segment_end_) +
+                                "    VR Stop Pos: " + std::to_string(visible_record_end_));
+  if (header.segment_length < 4)
+    throw std::invalid_argument("Parse Error: The LR Segment is shorter than its header. Current Pos: " +
+                                std::to_string(start) + "   Segment Length: " +
+                                std::to_string(header.segment_length));
+  header.segment_attributes = static_cast<uint8_t>(raw[2]);
+  header.logical_record_type = static_cast<uint8_t>(raw[3]);
+  segment_header_ = header;
+  if (dlis_debug)
+    qDebug() << "LogicalRecordSegmentHeader DLIS_Parser::ParseLogicalRecordSegmentHeader(std::ifstream&)"
+             << "File Pos after read: " << position_;
+  return header;
+}
+
+// Measures the trailer of the current segment from its bytes after the header
+// (segment_bytes holds segment length - 4 bytes). The pad count is the byte
+// just before the checksum and trailing length.
+void DLIS_Parser::CalculateTrailerLength(const char* segment_bytes) {
+  const uint8_t a = segment_header_.segment_attributes;
+  const int64_t available = int64_t(segment_header_.segment_length) - 4;
+  int64_t t = ((a & kChecksum) ? 2 : 0) + ((a & kTrailingLength) ? 2 : 0);
+  if (a & kPadBytes) {
+    if (t + 1 > available) t = available + 1;  // no room for the pad count: rejected below
+    else t += static_cast<uint8_t>(segment_bytes[available - t - 1]);
+  }
+  if (t > available)
+    throw std::invalid_argument("Parse Error: The LR Segment is shorter than its header and trailer. Current Pos: " +
+                                std::to_string(segment_end_ - segment_header_.segment_length) +
+                                "   Segment Length: " + std::to_string(segment_header_.segment_length) +
+                                "   Trailer Length: " + std::to_string(t));
+  trailer_length_ = t;
+}
+
+void DLIS_Parser::NextVisibleRecordIfAtItsEnd(std::ifstream& is) {
+  if (position_ == visible_record_end_ && position_ != file_end_) ParseVisibleRecordHeader(is);
+}
+
+void DLIS_Parser::ProceedFromEndOfLogicalRecordSegment(std::ifstream& is) {
+  const LogicalRecordSegmentHeader previous = segment_header_;
+  NextVisibleRecordIfAtItsEnd(is);
+  const int64_t start = position_;
+  const LogicalRecordSegmentHeader header = ParseLogicalRecordSegmentHeader(is);
+  // A continuation must belong to the same kind and type of record; otherwise
+  // two records would be glued into one.
+  if ((header.segment_attributes & kExplicitlyFormatted) != (previous.segment_attributes & kExplicitlyFormatted) ||
+      header.logical_record_type != previous.logical_record_type)
+    throw std::invalid_argument("Parse Error: The LR Segment does not continue its Logical Record. Current Pos: " +
+                                std::to_string(start));
+  if (dlis_debug)
+    qDebug() << "ProceedFromEndOfLogicalRecordSegment: LRSH Parsed as part of LR. File Pos: " << start
+             << "   Will End At: " << segment_end_ << "  Length: " << header.segment_length
+             << "  Type: " << unsigned(header.logical_record_type)
+             << "  Attributes: " << QString::number(header.segment_attributes, 2);
+}
+
+void DLIS_Parser::ProceedToStartOfNextLogicalRecordSegment(std::ifstream& is) {
+  Skip(is, segment_end_ - position_, "segment");
+  NextVisibleRecordIfAtItsEnd(is);
+}
+
+void DLIS_Parser::SkipLogicalRecord(std::ifstream& is) {
+  for (;;) {
+    const bool more = (segment_header_.segment_attributes & kNotLastSegment) != 0;
+    Skip(is, segment_end_ - position_, "segment");
+    if (more && position_ == file_end_) ThrowEndsInside("logical record");
+    if (!more) break;
+    ProceedFromEndOfLogicalRecordSegment(is);
+  }
+  NextVisibleRecordIfAtItsEnd(is);
+}
+
+void DLIS_Parser::UndoParseLogicalRecordSegmentHeader(std::ifstream& is) {
+  position_ -= 4;
+  is.clear();
+  if (!is.seekg(position_, std::ios::beg)) ThrowEndsInside("segment header");
+}
+
+char* DLIS_Parser::ReserveBuffer(uint64_t size) {
+  if (size > std::numeric_limits<uint32_t>::max())
+    throw std::invalid_argument("Parse Error: The Logical Record is longer than 4 GB. Current Pos: " +
+                                std::to_string(position_));
+  if (size > buffer_.size()) buffer_.resize(std::max<uint64_t>(size, uint64_t(buffer_.size()) * 2));
+  return buffer_.data();
+}
+
+LogicalRecordData DLIS_Parser::ParseLogicalRecord(bool& stop_before_iflr) {
+  LogicalRecordData record;
+  uint64_t filled = 0;
+
+  const LogicalRecordSegmentHeader first = ParseLogicalRecordSegmentHeader(stream_);
+  if (!(first.segment_attributes & kExplicitlyFormatted) && stop_before_iflr) {
+    UndoParseLogicalRecordSegmentHeader(stream_);
+    record.segment_header = first;
+    record.data = buffer_.data();
+    return record;
+  }
+
+  if (first.segment_attributes & kEncrypted) {
+    SkipLogicalRecord(stream_);
+  } else {
+    for (;;) {
+      const int64_t n = segment_end_ - position_;
+      char* buffer = ReserveBuffer(filled + uint64_t(n));
+      ReadExactly(stream_, buffer + filled, n, "segment");
+      CalculateTrailerLength(buffer + filled);
+      filled += uint64_t(n - trailer_length_);
+      const bool more = (segment_header_.segment_attributes & kNotLastSegment) != 0;
+      if (more && position_ == file_end_) ThrowEndsInside("logical record");
+      if (!more) {
+        NextVisibleRecordIfAtItsEnd(stream_);
+        break;
+      }
+      ProceedFromEndOfLogicalRecordSegment(stream_);
+      if (segment_header_.segment_attributes & kEncrypted) {
+        SkipLogicalRecord(stream_);
+        break;
+      }
+    }
+  }
+
+  record.segment_header = segment_header_;
+  record.length = static_cast<uint32_t>(filled);
+  record.data = buffer_.data();
+  stop_before_iflr = false;
+  return record;
+}

@@ -1,0 +1,216 @@
+#include "dlis/PublicIFLR.h"
+
+#include "dlis/DLIS_Value.h"
+#include "dlis/RepresentationCodes.h"
+#include "model/core/DlisDebug.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+using namespace DLIS_file;
+
+namespace {
+
+inline uint32_t U32(const char* p) {
+  return (uint32_t(uint8_t(p[0])) << 24) | (uint32_t(uint8_t(p[1])) << 16) | (uint32_t(uint8_t(p[2])) << 8) |
+         uint32_t(uint8_t(p[3]));
+}
+
+// The common fixed-size codes decoded in place, exactly as ConvertToFloatingPoint
+// decodes them; false for codes left to DLIS_Value.
+inline bool FastDecode(uint8_t code, const char* p, double& out) {
+  switch (code) {
+    case FSINGL: {
+      const uint32_t bits = U32(p);
+      float f;
+      std::memcpy(&f, &bits, 4);
+      out = f;
+      return true;
+    }
+    case FDOUBL: {
+      const uint64_t bits = (uint64_t(U32(p)) << 32) | U32(p + 4);
+      double d;
+      std::memcpy(&d, &bits, 8);
+      out = d;
+      return true;
+    }
+    case SSHORT: out = int8_t(uint8_t(p[0])); return true;
+    case USHORT: case STATUS: out = uint8_t(p[0]); return true;
+    case SNORM: out = int16_t((uint8_t(p[0]) << 8) | uint8_t(p[1])); return true;
+    case UNORM: out = uint16_t((uint8_t(p[0]) << 8) | uint8_t(p[1])); return true;
+    case SLONG: out = int32_t(U32(p)); return true;
+    case ULONG: out = U32(p); return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+PublicIFLR::Plan const& PublicIFLR::PlanFor(std::string const& id, FrameObject const& frame, std::size_t columns,
+                                            std::vector<uint64_t> const* positions) {
+  auto cached = plans_.find(id);
+  if (positions != nullptr && cached != plans_.end() && cached->second.codes.size() == frame.representation_codes.size())
+    return cached->second;
+  Plan plan;
+  const std::size_t n = positions != nullptr ? frame.representation_codes.size() : columns;
+  if (n > frame.representation_codes.size()) throw std::out_of_range("PublicIFLR: a column has no representation code");
+  plan.codes.assign(frame.representation_codes.begin(), frame.representation_codes.begin() + std::ptrdiff_t(n));
+  plan.sizes.resize(n);
+  for (std::size_t k = 0; k < n; ++k) plan.sizes[k] = FixedSize(plan.codes[k]);
+  plan.keep.assign(n, -1);
+  if (positions == nullptr) {
+    for (std::size_t k = 0; k < n; ++k) plan.keep[k] = int64_t(k);
+  } else {
+    // The listed positions act as a set: every listed column is filled.
+    for (uint64_t position : *positions) {
+      if (position >= columns || position >= n)
+        throw std::out_of_range("PublicIFLR: column position " + std::to_string(position) +
+                                " lies beyond the columns of frame " + id);
+      plan.keep[position] = int64_t(position);
+    }
+  }
+  plan.kept = std::size_t(std::count_if(plan.keep.begin(), plan.keep.end(), [](int64_t k) { return k >= 0; }));
+  if (positions == nullptr) return plans_[std::string()] = std::move(plan);
+  return plans_[id] = std::move(plan);
+}
+
+void PublicIFLR::AskAboutLength(uint32_t frame_number, uint64_t expected, uint64_t actual) {
+  if (yes_to_all_) return;
+  const std::string details = " Frame Sequence: " + std::to_string(frame_number) +
+                              " Expected length: " + std::to_string(expected) +
+                              ", Actual Length: " + std::to_string(actual);
+  DlisLengthQuestion::Asker const asker = asker_ ? asker_ : DlisLengthQuestion::GetAsker();
+  const DlisLengthQuestion::Answer answer =
+      asker("IFLR FDATA length differs from logical record length. Proceed? (" + details + ")");
+  if (answer == DlisLengthQuestion::Answer::YesToAll) yes_to_all_ = true;
+  else if (answer != DlisLengthQuestion::Answer::Yes)
+    throw std::invalid_argument("ERROR: IFLR FDATA length differs from logical record length. " + details);
+}
+
+void PublicIFLR::Decode(LogicalRecordData const& record, FrameMap const& frames,
+                        std::vector<uint64_t> const* positions, bool every_column, const char* signature,
+                        const char* unknown_text) {
+  const char* const start = record.data;
+  const char* const end = start + record.length;
+  const char* p = start;
+  uint64_t extent = 0;
+
+  if (record.length == 0 || !MeasureValues(OBNAME, p, 1, end, extent)) {
+    AskAboutLength(0, record.length, 0);  // ends inside its frame name: no row
+    return;
+  }
+  const DLIS_Types::OBNAME name = ReadOBNAME(p, end);
+  auto frame_it = frames.find(name.identifier);
+  if (frame_it == frames.end()) {
+    if (dlis_debug) qDebug() << "Missing Frame Map Identifier : " << QString::fromStdString(name.identifier);
+    std::string text = std::string(signature) + unknown_text + DLIS_Types::ToString(name) + "\nValid OBNAMES are: ";
+    for (std::string const& id : frames.GetIdentifiers()) text += id + " ";
+    throw std::invalid_argument(text);
+  }
+  if (!MeasureValues(UVARI, p, 1, end, extent)) {
+    AskAboutLength(0, record.length, uint64_t(p - start));  // ends inside its frame number: no row
+    return;
+  }
+  const uint32_t frame_number = ReadUVARI(p, end);
+
+  std::string const& id = frame_it->first;
+  auto log_it = log_data_.find(id);
+  if (log_it == log_data_.end()) {
+    if (!every_column) qDebug() << "Missing Log Map Identifier : " << QString::fromStdString(id);
+    throw std::out_of_range("map::at");
+  }
+  auto& columns = log_it->second;
+  Plan const& plan = PlanFor(id, frame_it->second, columns.size(), every_column ? nullptr : positions);
+
+  row_.clear();
+  bool complete = true;
+  for (std::size_t k = 0; k < plan.codes.size(); ++k) {
+    const uint8_t code = plan.codes[k];
+    const uint32_t size = plan.sizes[k];
+    if (size != 0) {
+      if (uint64_t(end - p) < size) {
+        complete = false;
+        break;
+      }
+      if (plan.keep[k] >= 0) {
+        double v;
+        if (!FastDecode(code, p, v)) {
+          DLIS_Value value(static_cast<REPRESENTATION_CODES>(code), 1);
+          const char* q = p;
+          value.ReadValue(q, end);
+          v = value.ConvertToFloatingPoint();
+        }
+        row_.push_back(v);
+      }
+      p += size;
+    } else {
+      if (!MeasureValues(code, p, 1, end, extent)) {
+        complete = false;
+        break;
+      }
+      if (plan.keep[k] >= 0) {
+        DLIS_Value value(static_cast<REPRESENTATION_CODES>(code), 1);
+        const char* q = p;
+        value.ReadValue(q, end);
+        row_.push_back(value.ConvertToFloatingPoint());
+      }
+      p += extent;
+    }
+  }
+  const uint64_t consumed = uint64_t(p - start);
+  if (!complete) {
+    AskAboutLength(frame_number, record.length, consumed);  // a cut row adds nothing
+    return;
+  }
+  std::size_t r = 0;
+  for (std::size_t k = 0; k < plan.codes.size(); ++k) {
+    if (plan.keep[k] < 0) continue;
+    std::vector<double>& column = columns[std::size_t(plan.keep[k])];
+    // Room for as many rows as records of this length fit the file, so that the
+    // columns do not grow by copying.
+    if (column.capacity() == 0 && file_size_ > 0) column.reserve(std::size_t(file_size_ / int64_t(record.length)) + 1);
+    column.push_back(row_[r++]);
+  }
+  if (consumed != record.length) AskAboutLength(frame_number, record.length, consumed);
+}
+
+void PublicIFLR::ParsePublicIFLR(LogicalRecordData const& record, ColumnIndexMap const& column_indices,
+                                 FrameMap const& frames) {
+  // A frame missing from the column index map was filed after the map was made: nothing of it is wanted.
+  if (record.length > 0) {
+    const char* p = record.data;
+    uint64_t extent = 0;
+    if (MeasureValues(OBNAME, p, 1, p + record.length, extent)) {
+      const DLIS_Types::OBNAME name = ReadOBNAME(p, p + record.length);
+      if (frames.count(name.identifier) && !column_indices.count(name.identifier)) return;
+      auto it = column_indices.find(name.identifier);
+      if (it != column_indices.end()) {
+        Decode(record, frames, &it->second, false,
+               "void PublicIFLR::ParsePublicIFLR(const LogicalRecordData&, const ColumnIndexMap&, const FrameMap&)",
+               ": Unknown frame name in LRSH : ");
+        return;
+      }
+    }
+  }
+  static const std::vector<uint64_t> none;
+  Decode(record, frames, &none, false,
+         "void PublicIFLR::ParsePublicIFLR(const LogicalRecordData&, const ColumnIndexMap&, const FrameMap&)",
+         ": Unknown frame name in LRSH : ");
+}
+
+void PublicIFLR::ParsePublicIFLR(LogicalRecordData const& record, FrameMap const& frames) {
+  Decode(record, frames, nullptr, true,
+         "void PublicIFLR::ParsePublicIFLR(const LogicalRecordData&, const FrameMap&)",
+         ": Unknown frame name in LRSH: ");
+}
+
+void PublicIFLR::EnsureLogDirection() {
+  for (auto& [id, columns] : log_data_) {
+    if (columns.empty() || columns[0].empty()) continue;
+    if (columns[0].front() > columns[0].back())
+      for (auto& column : columns) std::reverse(column.begin(), column.end());
+  }
+}

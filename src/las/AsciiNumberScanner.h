@@ -1,0 +1,45 @@
+#pragma once
+
+#include "las/FileBuffer.h"
+
+#include <cstdint>
+#include <istream>
+#include <string>
+
+// Reads the numbers of a LAS ASCII data section as a stream of values,
+// wherever the line breaks fall. Separators are every byte below 'A' that
+// cannot start a number (blanks, tabs, line ends, '+', ',', ':', ...) and every
+// byte from 0x80 up; a '#' starts a comment that runs to the end of its line.
+// Letters and the other bytes from 'A' to 0x7F are invalid values. The parser
+// ignores the locale and allocates nothing except for its error texts.
+class AsciiNumberScanner
+{
+public:
+  // Digits an integer part or a fraction may hold.
+  static constexpr int MAX_DIGITS = 19;
+
+  AsciiNumberScanner(std::istream& stream, std::size_t bufferSize);
+
+  // Moves to the start of the next number (a digit, '-' or '.'). False when the
+  // data ends first; throws std::logic_error on an invalid value.
+  bool FindNextNumber();
+
+  // Parses the number at the reading position and moves past it.
+  double ParseFloat();
+
+private:
+  bool Available() { return cursor_ != end_ || buffer_.CheckElements(cursor_, end_); }
+  // Accumulates a run of fraction digits; `digits` counts all of them, the
+  // ones beyond MAX_DIGITS are kept as text in `overflow` for the error message.
+  std::uint64_t StringToLong(int& digits, std::string& overflow);
+  // Moves to the next line feed (or the end of the data).
+  void FindEol();
+  // The general parser: refills the buffer inside a number and reports
+  // numbers that cannot be represented.
+  double ParseFloatSlowly();
+  [[noreturn]] void ThrowInvalidNumber(std::string text);
+
+  const char* cursor_ = nullptr;
+  const char* end_ = nullptr;
+  FileBuffer buffer_;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/core/Depth.h"
+#include "model/core/GenericInterval.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The depth index of a depth log pass or of a storage channel.
+//
+// The raw depths stay as read, in the file's unit. Shift and stretch are applied
+// to them (corrected = stretch * raw + shift, in the native unit) into two ready
+// copies, one in metres and one in feet. The copies are replaced, never edited,
+// after every change and handed out only as weak pointers: a holder that kept one
+// across a change finds it expired.
+class DepthChannel
+{
+public:
+  DepthChannel(std::vector<double> const& rawDepths, bool nativeIsMetric);
+  // Restore: takes the raw depths over (the argument is left empty).
+  DepthChannel(bool nativeIsMetric, Depth const& shift, float stretch, std::vector<double>& rawDepths);
+  // Copies raw depths, unit, shift and stretch, and computes copies of its own.
+  explicit DepthChannel(std::shared_ptr<DepthChannel const> other);
+
+  std::weak_ptr<std::vector<double> const> GetDepthVector_metric() const;
+  std::weak_ptr<std::vector<double> const> GetDepthVector_imperial() const;
+  // The metric or the feet copy, as the settings say at the time of the call.
+  std::weak_ptr<std::vector<double> const> GetDepthVector_settings_unit() const;
+
+  // First and last metric depth; NaN for an empty index.
+  Depth GetMinDepth() const;
+  Depth GetMaxDepth() const;
+  // (first, last); (+inf, -inf) for an empty index.
+  GenericInterval<Depth> GetDepthInterval() const;
+  // (last - first) / (n - 1); throws std::invalid_argument below two depths.
+  Depth GetDepthStep() const;
+  // The sample at or before the depth on an evenly spaced index; 0 above the
+  // first depth and for NaN, n - 1 below the last.
+  std::uint64_t GetIndexAtDepth(Depth const& depth) const;
+
+  bool IsNativeDepthMetric() const { return nativeIsMetric_; }
+  Depth GetShift() const { return shift_; }
+  double GetStretch() const { return stretch_; }
+  std::vector<double> const& GetRawDepths() const { return raw_; }
+
+  void ApplyShift(Depth const& shift);
+  // Stretches about the anchor so that the source depth lands on the target depth.
+  // A factor that is zero or not finite (source or target on the anchor) changes nothing.
+  void ApplyStretch(Depth const& from, Depth const& to, Depth const& anchor);
+  void SetDepthStretchShift(double stretch, Depth const& shift);
+  void RecalculateDepth();
+  // Applies the correction, in place, to native-unit depths.
+  void ApplyDepthShiftAndStretch(std::shared_ptr<std::vector<double>> const& depths) const;
+
+  static std::shared_ptr<std::vector<double>> ConvertToMetric(std::shared_ptr<std::vector<double> const> feet);
+  static std::shared_ptr<std::vector<double>> ConvertToImperial(std::shared_ptr<std::vector<double> const> metres);
+
+private:
+  std::shared_ptr<std::vector<double>> imperial_;
+  std::shared_ptr<std::vector<double>> metric_;
+  std::vector<double> raw_;
+  bool nativeIsMetric_;
+  Depth shift_;
+  double stretch_;
+};

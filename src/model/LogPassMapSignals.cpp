@@ -1,0 +1,5 @@
+#include "model/LogPassMapSignals.h"
+
+LogPassMapSignals::LogPassMapSignals() : QObject(nullptr) {}
+
+LogPassMapSignals::~LogPassMapSignals() = default;

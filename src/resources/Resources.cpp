@@ -1,0 +1,8 @@
+#include "resources/Resources.h"
+
+#include <QtGlobal>
+
+void RegisterResources()
+{
+  Q_INIT_RESOURCE(resources);
+}

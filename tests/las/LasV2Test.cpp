@@ -1,0 +1,481 @@
+// Reading LAS 2.0 files: layout, variants of the same data, failures, the
+// number parser, buffer refills, STEP 0 resampling and descending files.
+#include "LasTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+#include <random>
+#include <sstream>
+
+using namespace lastest;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+const float NaN = std::numeric_limits<float>::quiet_NaN();
+
+const char* const INVALID_VALUE =
+    " Invalid value in ASCII data-section of LAS-file. Only numeric values are allowed here. "
+    "Consider replacing the invalid value with \"-999.25\" in a text editor and try again. "
+    "Invalid value found: ";
+const char* const HEADER_ERROR =
+    "Incorrect LAS File header. Check STRT, STOP and STEP parameters to confirm that they are "
+    "valid";
+const char* const NO_ROWS =
+    "Reached end of LAS file before the depth/time(first) column at data-row number: 1";
+
+// F1 with its data section replaced.
+std::string WithData(std::string const& data)
+{
+  return F1.substr(0, F1.find("~A\n") + 3) + data;
+}
+
+void ExpectF1(LASFile const& file)
+{
+  EXPECT_THAT(file.GetDepthVector(), ElementsAre(1000.0, 1000.5, 1001.0));
+  EXPECT_TRUE(file.IsMetric());
+  EXPECT_FALSE(file.IsTimeLog());
+  EXPECT_EQ(file.indexCurveInfo.mnemonic, "DEPT");
+  EXPECT_EQ(file.indexCurveInfo.unit, "M");
+  ASSERT_EQ(file.GetLASCurveInfo().size(), 2u);
+  EXPECT_EQ(file.GetLASCurveInfo().at(0).mnemonic, "GR");
+  EXPECT_EQ(file.GetLASCurveInfo().at(1).mnemonic, "RES");
+  ASSERT_EQ(file.dataColumns.size(), 2u);
+  EXPECT_THAT(Column(file, 0), SamplesAre(std::vector<float>{50.0f, NaN, 70.0f}));
+  EXPECT_THAT(Column(file, 1), SamplesAre(std::vector<float>{2.5f, 3.0f, NaN}));
+  ASSERT_EQ(file.parameterInfoHeader.size(), 1u);
+  EXPECT_EQ(file.parameterInfoHeader.at(0).mnemonic, "BHT");
+  EXPECT_EQ(file.parameterInfoHeader.at(0).data, "85.0");
+  EXPECT_EQ(file.GetLASWellInfo().GetData("WELL"), "TEST-1");
+  EXPECT_EQ(file.GetLASVersion().GetData("VERS"), "2.0");
+  EXPECT_THAT(file.arrayMnems, IsEmpty());
+}
+
+struct Variant
+{
+  const char* name;
+  std::function<std::string()> text;
+};
+
+std::string Indented(std::string const& text)
+{
+  std::string out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    out += (line.rfind("~A", 0) == 0 || std::isdigit(static_cast<unsigned char>(line[0]))
+                ? line
+                : "   " + line) +
+           "\n";
+  return out;
+}
+
+}  // namespace
+
+TEST(LasV2, VariantsOfTheSameDataLoadAlike)
+{
+  const std::vector<Variant> variants = {
+      {"plain", [] { return F1; }},
+      {"wrapped",
+       [] {
+         return Replace(WithData("1000.0\n50.0 2.5\n1000.5\n-999.25\n3.0\n1001.0\n70.0 "
+                                 "-999.25\n"),
+                        "WRAP.   NO", "WRAP.   YES");
+       }},
+      {"commas",
+       [] { return WithData("1000.0,50.0,2.5\n1000.5,-999.25,3.0\n1001.0,70.0,-999.25\n"); }},
+      {"tabs",
+       [] { return WithData("1000.0\t50.0\t2.5\n1000.5\t-999.25\t3.0\n1001.0\t70.0\t-999.25"); }},
+      {"plus sign", [] { return Replace(F1, "1000.0 50.0", "1000.0 +50.0"); }},
+      {"descending",
+       [] {
+         std::string text = Replace(F1, "STRT.M   1000.0", "STRT.M   1001.0");
+         text = Replace(text, "STOP.M   1001.0", "STOP.M   1000.0");
+         text = Replace(text, "STEP.M   0.5", "STEP.M   -0.5");
+         return text.substr(0, text.find("~A\n") + 3) +
+                "1001.0 70.0 -999.25\n1000.5 -999.25 3.0\n1000.0 50.0 2.5\n";
+       }},
+      {"CRLF line ends", [] { return ReplaceAll(F1, "\n", "\r\n"); }},
+      {"indented header lines", [] { return Indented(F1); }},
+      {"comments and blank lines",
+       [] {
+         std::string text = ReplaceAll(F1, "information\n", "information\n# comment\n\n");
+         text = Replace(text, "~A\n", "~A\n# first rows follow\n\n");
+         text = Replace(text, "1000.5 -999.25", "# 12 34\n\n1000.5 -999.25");
+         return Replace(text, "1001.0 70.0", "1001.0 70.0 # trailing note 99\n");
+       }},
+      {"utf-8 byte-order mark", [] { return "\xEF\xBB\xBF" + F1; }},
+  };
+  for (Variant const& variant : variants)
+  {
+    SCOPED_TRACE(variant.name);
+    Fixtures fixtures;
+    const std::string path = fixtures.Write(variant.text());
+    try
+    {
+      LASFile file(path);
+      ExpectF1(file);
+      EXPECT_EQ(file.fileInfo.filePath().toStdString(), path);
+    }
+    catch (std::exception const& e)
+    {
+      ADD_FAILURE() << "failed to load: " << e.what();
+    }
+  }
+}
+
+TEST(LasV2, VersionTwoPointZeroZeroAndMissingOptionalSectionsLoad)
+{
+  Fixtures fixtures;
+  std::string text = Replace(F1, "VERS.   2.0", "VERS.   2.00");
+  text = Replace(text, "~Parameter information\n BHT .DEGC  85.0 : Bottom hole temperature\n", "");
+  LASFile file(fixtures.Write(text));
+  EXPECT_EQ(file.dataColumns.size(), 2u);
+  EXPECT_EQ(file.parameterInfoHeader.size(), 0u);
+  EXPECT_EQ(file.otherHeader.size(), 0u);
+}
+
+TEST(LasV2, FailuresTellTheUserWhatIsWrong)
+{
+  const std::string descendingRows = "1000.0 50.0 2.5\n999.5 60.0 3.0\n999.0 70.0 3.5\n";
+  struct Case
+  {
+    std::string text;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {Replace(F1, "VERS.   2.0", "VERS.   1.2"), "Unknown Version: 1.2"},
+      {Replace(F1, "VERS.   2.0", "VERS.   2"), "Unknown Version: 2"},
+      {Replace(F1, " WRAP.", " DLM . COMMA : Delimiter\n WRAP."),
+       "\"DLM\" is not equal to \"SPACE\". Only LAS Files with \"SPACE\" delimiter are supported"},
+      {Replace(F1, " WRAP.", " DLM . space : Delimiter\n WRAP."),
+       "\"DLM\" is not equal to \"SPACE\". Only LAS Files with \"SPACE\" delimiter are supported"},
+      {Replace(F1, " VERS.   2.0 : CWLS LAS version 2.0\n", ""), "Undefined Mnem: VERS"},
+      {Replace(F1, " STEP.M   0.5 : Step\n", ""), "Undefined Mnem: STEP"},
+      {Replace(Replace(WithData("100.0 1 2\n100.5 1 2\n101.2 1 2\n"), "STRT.M   1000.0",
+                       "STRT.M   100.0"),
+               "STOP.M   1001.0", "STOP.M   101.0"),
+       " Incorrect consecutive index in LAS-File. Consider opening the file in a text editor, go "
+       "to the previous index time/depth and look for errors. Previous index: 100.500000   "
+       "Current index: 101.200000  Expected: 101.000000"},
+      {Replace(F1, "1000.0 50.0 2.5", "1000.0 50.0 1.5E+03"), std::string(INVALID_VALUE) + "E"},
+      {Replace(F1, "1000.5 -999.25 3.0", "1000.5 -999.25 NaN"), std::string(INVALID_VALUE) + "NaN"},
+      {F1 + "~Other\n", std::string(INVALID_VALUE) + "~Other"},
+      {Replace(F1, "1000.0 50.0", "nan 50.0"), std::string(INVALID_VALUE) + "nan"},
+      {Replace(Replace(F1, "STEP.M   0.5", "STEP.M   0"), "1000.5 -999.25", "nan -999.25"),
+       std::string(INVALID_VALUE) + "nan"},
+      {Replace(F1, "STOP.M   1001.0", "STOP.M   1002.0"),
+       "Expected number of data-rows: 5   Actual rows read: 3"},
+      {Replace(F1, "1001.0 70.0 -999.25", "1001.0 70.0"),
+       "Reached end of LAS file in the middle of data conversion in data-row: 3 out of 3 - at "
+       "column: 2 out of 2"},
+      {Replace(Replace(Replace(F1, "STRT.M   1000.0", "STRT.M   100"), "STOP.M   1001.0",
+                       "STOP.M   200"),
+               "STEP.M   0.5", "STEP.M   -1"),
+       HEADER_ERROR},
+      {Replace(F1, "STEP.M   0.5", "STEP.M   nan"), HEADER_ERROR},
+      {Replace(F1, "STEP.M   0.5", "STEP.M   inf"), HEADER_ERROR},
+      {Replace(Replace(Replace(WithData(descendingRows), "STRT.M   1000.0", "STRT.M   1000"),
+                       "STOP.M   1001.0", "STOP.M   900"),
+               "STEP.M   0.5", "STEP.M   -0.5"),
+       "Expected number of data-rows: 201   Actual rows read: 3"},
+      // The header alone would reserve 10^11 samples per column.
+      {Replace(Replace(Replace(WithData("0 1 2\n0.00001 1 2\n0.00002 1 2\n"), "STRT.M   1000.0",
+                               "STRT.M   0"),
+                       "STOP.M   1001.0", "STOP.M   1000000"),
+               "STEP.M   0.5", "STEP.M   0.00001"),
+       "Expected number of data-rows: 100000000001   Actual rows read: 3"},
+      {F1.substr(0, F1.find("~A\n")), NO_ROWS},
+      {WithData("\n  \n# nothing here\n"), NO_ROWS},
+  };
+  for (Case const& c : cases)
+  {
+    Fixtures fixtures;
+    const std::string path = fixtures.Write(c.text);
+    EXPECT_EQ(LoadError(path), c.error) << c.text;
+  }
+}
+
+TEST(LasV2, MissingFileNamesTheSystemError)
+{
+  Fixtures fixtures;
+  const std::string path = fixtures.Path("does-not-exist.las");
+  EXPECT_EQ(LoadError(path), "Error Msg: No such file or directory\nFilepath: " + path);
+  EXPECT_THROW(LASFile{path}, std::invalid_argument);
+}
+
+TEST(LasV2, CurveSectionWithoutRowsHasNoIndexCurve)
+{
+  Fixtures fixtures;
+  const std::string path = fixtures.Write(Replace(
+      F1, " DEPT.M        : Depth\n GR  .GAPI     : Gamma ray\n RES .OHMM     : Resistivity\n",
+      ""));
+  EXPECT_THROW(LASFile{path}, std::out_of_range);
+}
+
+TEST(LasV2, NumberParserReadsPlainDecimalsAndRefusesWhatItCannotRepresent)
+{
+  struct Case
+  {
+    const char* text;
+    float value;        // when error is empty
+    const char* error;  // what() of the failure, or empty
+  };
+  const std::string tooMany = std::string(INVALID_VALUE) + "12345678901234567890";
+  const Case cases[] = {
+      {"07.50", 7.5f, ""},
+      {"5.", 5.0f, ""},
+      {"-.5", -0.5f, ""},
+      {".", 0.0f, ""},
+      {"-0", -0.0f, ""},
+      {"1.1234567890123456789", 1.1234567890123456789f, ""},
+      {".9999999999999999999", 1.0f, ""},
+      {"0000000000000000000000012", 12.0f, ""},
+      {"9999999999999999999", 9999999999999999999.0f, ""},
+      {"1.00000000000000000001", 0,
+       "Number of decimals exceed floating point converter capability. Following number failed "
+       "to convert: 1.1"},
+      {"-", 0,
+       " Invalid value in ASCII data-section of LAS-file. Only numeric values are allowed "
+       "here. Consider replacing the invalid value with \"-999.25\" in a text editor and "
+       "try again. Invalid value found: -"},
+      {"12345678901234567890", 0, tooMany.c_str()},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    Fixtures fixtures;
+    const std::string path =
+        fixtures.Write(Replace(F1, "1000.0 50.0", std::string("1000.0 ") + c.text));
+    if (*c.error)
+    {
+      EXPECT_EQ(LoadError(path), c.error);
+      continue;
+    }
+    LASFile file(path);
+    const float got = Column(file, 0).at(0);
+    EXPECT_EQ(got, c.value);
+    EXPECT_EQ(std::signbit(got), std::signbit(c.value));
+  }
+}
+
+TEST(LasV2, NegativeLastValueWithoutLineEndKeepsItsSign)
+{
+  Fixtures fixtures;
+  LASFile file(fixtures.Write(Replace(F1, "1001.0 70.0 -999.25\n", "1001.0 70.0 -3.5")));
+  EXPECT_EQ(Column(file, 1).back(), -3.5f);
+}
+
+TEST(LasV2, BufferRefillsDoNotChangeTheColumns)
+{
+  // Values of 1 to 25 characters, mixed separators and wrapped rows.
+  std::mt19937 random(7);
+  auto digits = [&](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i)
+      s += static_cast<char>('0' + random() % 10);
+    return s;
+  };
+  auto value = [&]() {
+    const int length = 1 + static_cast<int>(random() % 25);
+    std::string s = (length > 1 && random() % 3 == 0) ? "-" : "";
+    const int left = length - static_cast<int>(s.size());
+    if (left == 1)
+      return s + digits(1);
+    // At most 12 integer digits and 19 decimals.
+    const int fraction = std::min(19, std::max(left - 13, static_cast<int>(random() % left)));
+    const int integer = left - 1 - fraction;
+    return s + digits(integer) + "." + digits(fraction);
+  };
+  const char* separators[] = {" ", "  ", "\t", ",", " \r\n", "\n"};
+  const int rows = 3000;
+  const int curves = 4;
+  std::string text =
+      Replace(F1, "STOP.M   1001.0", "STOP.M   " + std::to_string(1000 + (rows - 1) * 0.5));
+  text = Replace(text, " RES .OHMM     : Resistivity\n",
+                 " RES .OHMM     : Resistivity\n C1  .U : one\n C2  .U : two\n");
+  text = text.substr(0, text.find("~A\n") + 3);
+  std::vector<std::vector<double>> expected(curves);
+  for (int r = 0; r < rows; ++r)
+  {
+    char index[32];
+    std::snprintf(index, sizeof index, "%.1f", 1000 + r * 0.5);
+    text += index;
+    for (int c = 0; c < curves; ++c)
+    {
+      const std::string v = value();
+      expected[c].push_back(std::strtod(v.c_str(), nullptr));
+      text += separators[random() % 6] + v;
+    }
+    text += "\n";
+  }
+  Fixtures fixtures;
+  const std::string path = fixtures.Write(text);
+  const LASFile reference(path, 10'000'000);
+  ASSERT_EQ(reference.GetDepthVector().size(), static_cast<std::size_t>(rows));
+  for (int c = 0; c < curves; ++c)
+    for (int r = 0; r < rows; ++r)
+      ASSERT_FLOAT_EQ(Column(reference, c)[r], static_cast<float>(expected[c][r]))
+          << "curve " << c << " row " << r;
+
+  for (std::size_t size : {64, 100, 4096})
+  {
+    SCOPED_TRACE(size);
+    const LASFile file(path, size);
+    EXPECT_EQ(file.GetDepthVector(), reference.GetDepthVector());
+    for (int c = 0; c < curves; ++c)
+    {
+      const std::vector<float> a = Column(file, c);
+      const std::vector<float> b = Column(reference, c);
+      ASSERT_EQ(a.size(), b.size());
+      EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
+    }
+  }
+}
+
+TEST(LasV2, StepZeroResamplesOntoAnEvenIndexAndDescendingFilesEndAscending)
+{
+  struct Case
+  {
+    const char* name;
+    std::string null;
+    std::string data;
+    std::vector<double> index;
+    std::vector<float> values;
+  };
+  const std::vector<Case> cases = {
+      {"null sample brackets the middle",
+       "-999.25",
+       "10 1\n11 2\n13 -999.25\n",
+       {10, 11.5, 13},
+       {1, NaN, NaN}},
+      {"evenly spaced stays", "-999.25", "10 1\n12 3\n14 5\n", {10, 12, 14}, {1, 3, 5}},
+      {"file's own NULL value", "-9999", "10 1\n11 -9999\n13 5\n", {10, 11.5, 13}, {1, NaN, 5}},
+      {"interpolates between samples", "-999.25", "10 1\n11 2\n13 6\n", {10, 11.5, 13}, {1, 3, 6}},
+      {"descending", "-999.25", "14 5\n12 3\n10 1\n", {10, 12, 14}, {1, 3, 5}},
+      {"single row", "-999.25", "10 1\n", {10}, {1}},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    std::string text = Replace(F1, "STEP.M   0.5", "STEP.M   0");
+    text = Replace(text, "NULL.    -999.25", "NULL.    " + c.null);
+    text = Replace(text, " RES .OHMM     : Resistivity\n", "");
+    text = text.substr(0, text.find("~A\n") + 3) + c.data;
+    Fixtures fixtures;
+    LASFile file(fixtures.Write(text));
+    EXPECT_EQ(file.GetDepthVector(), c.index);
+    EXPECT_THAT(Column(file, 0), SamplesAre(c.values));
+  }
+}
+
+TEST(LasV2, DescendingFileReversesEveryColumnWithTheIndex)
+{
+  std::string text = Replace(F1, "STRT.M   1000.0", "STRT.M   1001.0");
+  text = Replace(text, "STOP.M   1001.0", "STOP.M   1000.0");
+  text = Replace(text, "STEP.M   0.5", "STEP.M   -0.5");
+  text = text.substr(0, text.find("~A\n") + 3) + "1001.0 1 4\n1000.5 2 5\n1000.0 3 6\n";
+  Fixtures fixtures;
+  LASFile file(fixtures.Write(text));
+  EXPECT_THAT(file.GetDepthVector(), ElementsAre(1000.0, 1000.5, 1001.0));
+  EXPECT_THAT(Column(file, 0), ElementsAre(3, 2, 1));
+  EXPECT_THAT(Column(file, 1), ElementsAre(6, 5, 4));
+}
+
+TEST(LasV2, IndexKindFollowsTheIndexCurve)
+{
+  struct Case
+  {
+    const char* row;
+    bool time;
+    bool metric;
+  };
+  const Case cases[] = {{" TIME.S : Time", true, false},
+                        {" time.s : Time", true, false},
+                        {" DEPT.m : Depth", false, true},
+                        {" DEPT.FT : Depth", false, false},
+                        {" DEPT. : Depth", false, false}};
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.row);
+    Fixtures fixtures;
+    LASFile file(fixtures.Write(Replace(F1, " DEPT.M        : Depth", c.row)));
+    EXPECT_EQ(file.IsTimeLog(), c.time);
+    EXPECT_EQ(file.IsMetric(), c.metric);
+  }
+}
+
+TEST(LasV2, SectionsAreRecognisedByTheirFirstTwoCharacters)
+{
+  // ~O is kept, ~c is not a curve section, unknown sections are passed over,
+  // a later section of one letter replaces the earlier one.
+  std::string text = Replace(F1, "~Parameter information\n",
+                             "~Other\n Note one\n~Xtra\n IGNORED.U 1 : ignored\n"
+                             "~curve lower case\n LOW.U : ignored\n"
+                             "~Parameter information\n OLD.U 1 : replaced\n"
+                             "~Parameter information\n");
+  Fixtures fixtures;
+  LASFile file(fixtures.Write(text));
+  ExpectF1(file);
+  ASSERT_EQ(file.otherHeader.size(), 1u);
+  EXPECT_EQ(file.otherHeader.at(0).description, "Note one");
+}
+
+TEST(LasV2, ArrayMnemonicsAreSharedPrefixesBeforeTheFirstDigit)
+{
+  struct Case
+  {
+    std::vector<const char*> mnemonics;
+    std::set<std::string> arrays;
+  };
+  const std::vector<Case> cases = {
+      {{"RAD1", "RAD2", "RAD3"}, {"RAD"}},
+      {{"RAD[0]", "RAD[1]"}, {"RAD"}},
+      {{"GR", "CCL"}, {}},
+      {{"CAL1"}, {}},
+      {{"T1", "T2P"}, {"T"}},
+      {{"GR", "RAD1", "RAD2", "1A", "2B", "CAL1"}, {"", "RAD"}},
+  };
+  for (Case const& c : cases)
+  {
+    LASHeaderSection section;
+    for (const char* m : c.mnemonics)
+      section.push_back(HeaderRow(m, "", "", ""));
+    EXPECT_EQ(LASFile::FindArrayMnemsV2(section), c.arrays);
+  }
+
+  std::string text = Replace(F1, " RES .OHMM     : Resistivity\n", " RAD1.U : r1\n RAD2.U : r2\n");
+  text = text.substr(0, text.find("~A\n") + 3) + "1000.0 1 2 3\n1000.5 1 2 3\n1001.0 1 2 3\n";
+  Fixtures fixtures;
+  LASFile file(fixtures.Write(text));
+  EXPECT_EQ(file.dataColumns.size(), 3u);
+  EXPECT_EQ(file.arrayMnems, (std::set<std::string>{"RAD"}));
+}
+
+TEST(LasV2, HugeHeaderLinesLoadWithoutExhaustingTheStack)
+{
+  // A curve line of 1 MB: its mnemonic is searched for digits.
+  const std::string longName(1 << 20, 'X');
+  std::string text = Replace(F1, " RES .OHMM     : Resistivity\n",
+                             " RES .OHMM     : Resistivity\n " + longName + "7 no dot at all\n");
+  text = text.substr(0, text.find("~A\n") + 3) + "1000.0 1 2 3\n1000.5 1 2 3\n1001.0 1 2 3\n";
+  Fixtures fixtures;
+  LASFile file(fixtures.Write(text));
+  EXPECT_EQ(file.dataColumns.size(), 3u);
+  EXPECT_THAT(file.arrayMnems, IsEmpty());
+}
+
+TEST(LasV2, UniformIndexAddsTheSpacingValueByValue)
+{
+  EXPECT_THAT(LASFile::GenerateUniformDepthVector(10, 13, 3), ElementsAre(10, 11.5, 13));
+  EXPECT_THAT(LASFile::GenerateUniformDepthVector(10, 13, 1), ElementsAre(10));
+  EXPECT_THAT(LASFile::GenerateUniformDepthVector(10, 13, 0), IsEmpty());
+  EXPECT_EQ(LASFile::GetIndexNumberFromString("RAD[12]"), 12);
+  EXPECT_THROW(LASFile::GetIndexNumberFromString("RAD12"), std::invalid_argument);
+  EXPECT_EQ(LASFile::SkipToNextNonDelimiter("a   b", 1, ' '), 4u);
+  EXPECT_EQ(LASFile::SkipToNextNonDelimiter("a", 5, ' '), 5u);
+}

@@ -1,0 +1,208 @@
+// Reading LAS 3.0 files: the conversion into the LAS 2.0 layout, the failure
+// table, double-precision index, comment and blank lines, non-finite indexes.
+#include "LasTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace lastest;
+using ::testing::ElementsAre;
+
+namespace {
+
+const float NaN = std::numeric_limits<float>::quiet_NaN();
+
+std::string WithRows(std::string const& text, std::string const& rows)
+{
+  return text.substr(0, text.find("~Log_Data | Log_Definition\n") + 27) + rows;
+}
+
+}  // namespace
+
+TEST(LasV3, LoadsIntoTheLasTwoLayout)
+{
+  Fixtures fixtures;
+  LASFile file(fixtures.Write(F3));
+  EXPECT_THAT(file.GetDepthVector(), ElementsAre(1000.0, 1000.5, 1001.0));
+  EXPECT_TRUE(file.IsMetric());
+  EXPECT_EQ(file.indexCurveInfo.mnemonic, "DEPT");
+  EXPECT_EQ(file.indexCurveInfo.description, "Depth");
+  ASSERT_EQ(file.dataColumns.size(), 1u);
+  EXPECT_THAT(Column(file, 0), ElementsAre(15.0f, 20.0f, 30.0f));
+  ASSERT_EQ(file.GetLASCurveInfo().size(), 1u);
+  EXPECT_EQ(file.GetLASCurveInfo().at(0).mnemonic, "GR");
+  EXPECT_EQ(file.GetLASCurveInfo().at(0).unit, "GAPI");
+  EXPECT_EQ(file.GetLASCurveInfo().at(0).description, "Gamma ray");
+  EXPECT_EQ(file.parameterInfoHeader.GetData("RUNS"), "1");
+  EXPECT_EQ(file.GetLASWellInfo().GetData("STEP"), "0.5");
+  EXPECT_EQ(file.GetStartDepth(), 1000.0);
+  EXPECT_TRUE(file.arrayMnems.empty());
+}
+
+TEST(LasV3, VariantsThatLoad)
+{
+  struct Case
+  {
+    const char* name;
+    std::string text;
+    std::vector<double> index;
+    std::vector<float> gr;
+  };
+  const std::vector<Case> cases = {
+      {"extra value ignored",
+       Replace(F3, "1000.5 20", "1000.5 20 99"),
+       {1000, 1000.5, 1001},
+       {15, 20, 30}},
+      {"several blanks between values",
+       Replace(F3, "1000.5 20", "1000.5     20"),
+       {1000, 1000.5, 1001},
+       {15, 20, 30}},
+      {"blank lines at the end", F3 + "\n\n", {1000, 1000.5, 1001}, {15, 20, 30}},
+      {"comment and blank lines between rows",
+       Replace(F3, "1000.5 20\n", "# 12 34\n\n1000.5 20 # note\n  \n"),
+       {1000, 1000.5, 1001},
+       {15, 20, 30}},
+      {"NULL becomes NaN",
+       Replace(F3, "1000.5 20", "1000.5 -999.25"),
+       {1000, 1000.5, 1001},
+       {15, NaN, 30}},
+      {"descending",
+       WithRows(Replace(Replace(Replace(F3, "STRT.M 1000.0", "STRT.M 1001.0"), "STOP.M 1001.0",
+                                "STOP.M 1000.0"),
+                        "STEP.M 0.5", "STEP.M -0.5"),
+                "1001.0 30\n1000.5 20\n1000.0 15\n"),
+       {1000, 1000.5, 1001},
+       {15, 20, 30}},
+      {"STEP 0 resamples",
+       WithRows(Replace(F3, "STEP.M 0.5", "STEP.M 0"), "10 1\n11 -999.25\n13 5\n"),
+       {10, 11.5, 13},
+       {1, NaN, 5}},
+      {"index kept in double precision",
+       WithRows(Replace(Replace(Replace(F3, "STRT.M 1000.0", "STRT.M 2500"), "STOP.M 1001.0",
+                                "STOP.M 2500.2"),
+                        "STEP.M 0.5", "STEP.M 0.1"),
+                "2500.0 1\n2500.1 2\n2500.2 3\n"),
+       {2500.0, 2500.1, 2500.2},
+       {1, 2, 3}},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Fixtures fixtures;
+    try
+    {
+      LASFile file(fixtures.Write(c.text));
+      EXPECT_EQ(file.GetDepthVector(), c.index);
+      EXPECT_THAT(Column(file, 0), SamplesAre(c.gr));
+    }
+    catch (std::exception const& e)
+    {
+      ADD_FAILURE() << "failed to load: " << e.what();
+    }
+  }
+}
+
+TEST(LasV3, FailuresTellTheUserWhatIsWrong)
+{
+  struct Case
+  {
+    std::string text;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {Replace(F3, "RUNS. 1", "RUNS. 2"),
+       "Corevantis only supports LAS V.3 files containing one run. Actual runs in file: 2"},
+      {Replace(F3, "{F10.4}", "{S}"), "String format{S} for logging data-columns not supported"},
+      {Replace(F3, "{F10.4}", "{AS}"), "String format{S} for logging data-columns not supported"},
+      {Replace(F3, "1000.5 20", "1000.5"),
+       "Expected number of columns are: 2 Actual number of columns are: 1"},
+      {Replace(F3, "1001.0 30", "1001.5 30"),
+       "At depth: 1001.500000m - Expected STEP is: 0.5 Actual STEP is: 1.000000"},
+      {Replace(Replace(F3, "DEPT.M : Depth", "DEPT.FT : Depth"), "1001.0 30", "1001.5 30"),
+       "At depth: 1001.500000ft - Expected STEP is: 0.5 Actual STEP is: 1.000000"},
+      {Replace(F3, "DLM . SPACE : Delimiter\n", ""), "Undefined Mnem: DLM"},
+      {Replace(F3, "DLM . SPACE", "DLM . COMMA"),
+       "\"DLM\" is not equal to \"SPACE\". Only LAS Files with \"SPACE\" delimiter are supported"},
+      {Replace(F3, "1000.0 1.5E+01", "nan 1.5E+01"),
+       "At depth: nanm - Expected STEP is: 0.5 Actual STEP is: nan"},
+      {Replace(Replace(F3, "STEP.M 0.5", "STEP.M 0"), "1000.5 20", "nan 20"),
+       "At depth: nanm - Expected STEP is: 0 Actual STEP is: nan"},
+      {Replace(F3, "1000.5 20", "1000.5 abc"), "stof"},
+      {Replace(F3, "STEP.M 0.5", "STEP.M -0.5"),
+       "Incorrect LAS File header. Check STRT, STOP and STEP parameters to confirm that they are "
+       "valid"},
+      {Replace(F3, "STEP.M 0.5", "STEP.M inf"),
+       "Incorrect LAS File header. Check STRT, STOP and STEP parameters to confirm that they are "
+       "valid"},
+      {Replace(F3, "STOP.M 1001.0", "STOP.M 1002.0"),
+       "Did not read expected number of rows: Expected: 5    Actual: 3"},
+      {WithRows(F3, "\n# nothing\n"),
+       "Reached end of LAS file before the depth/time(first) column at data-row number: 1"},
+      {Replace(F3, "~Log_Data | Log_Definition", "~Log_Data | Other_Definition"),
+       "LASDataFileMatrix LASFile::LoadDataSectionV3(std::ifstream&, std::string) Unknown "
+       "definition for LAS v3 file: Other_Definition"},
+      {Replace(F3, "DEPT.M : Depth {F}\nGR .GAPI : Gamma ray {F10.4}\n", ""),
+       "Empty definition section in LAS v3 file: Log_Definition"},
+  };
+  for (Case const& c : cases)
+  {
+    Fixtures fixtures;
+    EXPECT_EQ(LoadError(fixtures.Write(c.text)), c.error) << c.text;
+  }
+}
+
+TEST(LasV3, MissingSectionsFailWithTheLibraryExceptions)
+{
+  Fixtures fixtures;
+  const std::string noDefinitionName =
+      fixtures.Write(Replace(F3, "~Log_Data | Log_Definition", "~Log_Data"), "a.las");
+  EXPECT_THROW(LASFile{noDefinitionName}, std::out_of_range);
+  const std::string noStep = fixtures.Write(Replace(F3, "STEP.M 0.5 : Step\n", ""), "b.las");
+  EXPECT_THROW(LASFile{noStep}, std::bad_optional_access);
+}
+
+TEST(LasV3, LegacyCurveAndAsciiSectionsGiveAMetricIndex)
+{
+  const std::string text =
+      "~Version\nVERS. 3.0 : v3\nDLM . SPACE : Delimiter\n"
+      "~Well\nSTRT.M 1.0 : Start\nSTOP.M 2.0 : Stop\nSTEP.M 0.5 : Step\nNULL. -999.25 : Null\n"
+      "~Parameter\nBHT.DEGC 85 : Temperature\n"
+      "~Curve\nDEPT.M : Depth\nRAD[1].CPS : Radial {AF8.3}\nRAD[2].CPS : Radial {AF8.3}\n"
+      "~ASCII\n1.0 1 2\n1.5 3 4\n2.0 5 6\n";
+  Fixtures fixtures;
+  LASFile file(fixtures.Write(text));
+  EXPECT_TRUE(file.IsMetric());
+  EXPECT_EQ(file.indexCurveInfo.mnemonic, "DEPT");
+  EXPECT_EQ(file.arrayMnems, (std::set<std::string>{"RAD"}));
+  EXPECT_THAT(Column(file, 1), ElementsAre(2, 4, 6));
+  EXPECT_EQ(file.parameterInfoHeader.size(), 0u);  // only Log_Parameter counts
+  EXPECT_EQ(file.parameterSectionsV3.count("Parameter"), 1u);
+  EXPECT_EQ(file.dataAssociationsV3.at("ASCII"), "Curve");
+}
+
+TEST(LasV3, MegabyteSectionLinesNeitherCrashNorHang)
+{
+  const std::string longName(1 << 20, 'X');
+  Fixtures fixtures;
+  // A recognised data section with a 1 MB name.
+  LASFile named(fixtures.Write(
+      Replace(F3, "~Log_Data | Log_Definition", "~" + longName + "_Data | Log_Definition"),
+      "a.las"));
+  EXPECT_EQ(named.dataSectionsV3.count(longName + "_Data"), 1u);
+
+  // 1 MB of candidate data-section ends before an unrecognised section line.
+  std::string candidates;
+  while (candidates.size() < (1u << 20))
+    candidates += "_Data| x y ";
+  const std::string text =
+      Replace(F3, "~Log_Parameter", "~" + candidates + "\nIGNORED.U 1 : x\n~Log_Parameter");
+  LASFile passedOver(fixtures.Write(text, "b.las"));
+  EXPECT_EQ(passedOver.dataColumns.size(), 1u);
+
+  // A 1 MB definition line.
+  LASFile longLine(fixtures.Write(
+      Replace(F3, "GR .GAPI : Gamma ray {F10.4}", "GR .GAPI : " + longName + " {F10.4}"), "c.las"));
+  EXPECT_EQ(longLine.GetLASCurveInfo().at(0).description.size(), 1 << 20);
+}
