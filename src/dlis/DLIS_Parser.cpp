@@ -5,6 +5,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr std::size_t kInitialBufferSize = 100000;
+constexpr std::size_t kBlockSize = 1 << 20;
 
 constexpr uint8_t kExplicitlyFormatted = 0x80;
 constexpr uint8_t kNotLastSegment = 0x20;
@@ -26,7 +28,9 @@ inline uint16_t U16(const char* p) {
 
 }  // namespace
 
-DLIS_Parser::DLIS_Parser(std::string const& path) : path_(path) {
+DLIS_Parser::DLIS_Parser(std::string const& path) : path_(path), block_(kBlockSize) {
+  // The parser reads the file in large blocks of its own; the stream itself is unbuffered.
+  stream_.rdbuf()->pubsetbuf(nullptr, 0);
   stream_.open(std::filesystem::u8path(path), std::ios::in | std::ios::binary);
   if (!stream_.is_open()) throw std::invalid_argument("Unable to open DLIS file: " + path);
   stream_.seekg(0, std::ios::end);
@@ -46,18 +50,56 @@ DLIS_Parser::DLIS_Parser(std::string const& path) : path_(path) {
                               "   File Size: " + std::to_string(file_end_));
 }
 
+bool DLIS_Parser::Fill(std::ifstream& is, std::size_t need) {
+  if (block_length_ - block_position_ >= need) return true;
+  const std::size_t rest = block_length_ - block_position_;
+  if (rest > 0 && block_position_ > 0) std::memmove(block_.data(), block_.data() + block_position_, rest);
+  block_position_ = 0;
+  block_length_ = rest;
+  // The file's remaining bytes bound the read: a stream position never passes the file end.
+  const int64_t unread = file_end_ - (position_ + int64_t(rest));
+  const std::size_t want = std::size_t(std::min<int64_t>(int64_t(block_.size() - rest), std::max<int64_t>(unread, 0)));
+  if (want > 0) {
+    is.read(block_.data() + rest, std::streamsize(want));
+    block_length_ += std::size_t(is.gcount());
+    is.clear();
+  }
+  return block_length_ >= need;
+}
+
+const char* DLIS_Parser::Peek(std::ifstream& is, int64_t n, const char* kind) {
+  if (n < 0 || n > file_end_ - position_ || std::size_t(n) > block_.size() || !Fill(is, std::size_t(n)))
+    ThrowEndsInside(kind);
+  return block_.data() + block_position_;
+}
+
+void DLIS_Parser::Advance(int64_t n) {
+  block_position_ += std::size_t(n);
+  position_ += n;
+}
+
 void DLIS_Parser::ReadExactly(std::ifstream& is, char* destination, int64_t n, const char* kind) {
   if (n < 0 || n > file_end_ - position_) ThrowEndsInside(kind);
-  if (n == 0) return;
-  if (!is.read(destination, static_cast<std::streamsize>(n))) ThrowEndsInside(kind);
-  position_ += n;
+  while (n > 0) {
+    if (block_position_ == block_length_ && !Fill(is, 1)) ThrowEndsInside(kind);
+    const int64_t take = std::min<int64_t>(n, int64_t(block_length_ - block_position_));
+    std::memcpy(destination, block_.data() + block_position_, std::size_t(take));
+    destination += take;
+    Advance(take);
+    n -= take;
+  }
 }
 
 void DLIS_Parser::Skip(std::ifstream& is, int64_t n, const char* kind) {
   if (n < 0 || n > file_end_ - position_) ThrowEndsInside(kind);
-  if (n == 0) return;
-  if (!is.seekg(position_ + n, std::ios::beg)) ThrowEndsInside(kind);
+  if (n <= int64_t(block_length_ - block_position_)) {
+    Advance(n);
+    return;
+  }
   position_ += n;
+  block_position_ = block_length_ = 0;
+  is.clear();
+  if (!is.seekg(position_, std::ios::beg)) ThrowEndsInside(kind);
 }
 
 StorageUnitLabel DLIS_Parser::ParseStorageUnitLabel(std::ifstream& is) {
@@ -103,8 +145,8 @@ LogicalRecordSegmentHeader DLIS_Parser::ParseLogicalRecordSegmentHeader(std::ifs
   if (dlis_debug)
     qDebug() << "LogicalRecordSegmentHeader DLIS_Parser::ParseLogicalRecordSegmentHeader(std::ifstream&)"
              << "File Pos prior to read: " << start;
-  char raw[4];
-  ReadExactly(is, raw, 4, "segment header");
+  const char* raw = Peek(is, 4, "segment header");
+  Advance(4);
   LogicalRecordSegmentHeader header;
   header.segment_length = U16(raw);
   segment_end_ = start + header.segment_length;
@@ -182,10 +224,10 @@ void DLIS_Parser::SkipLogicalRecord(std::ifstream& is) {
   NextVisibleRecordIfAtItsEnd(is);
 }
 
-void DLIS_Parser::UndoParseLogicalRecordSegmentHeader(std::ifstream& is) {
+void DLIS_Parser::UndoParseLogicalRecordSegmentHeader(std::ifstream& /*is*/) {
+  // The header was read as one piece from the block just before: it is still there.
+  block_position_ -= 4;
   position_ -= 4;
-  is.clear();
-  if (!is.seekg(position_, std::ios::beg)) ThrowEndsInside("segment header");
 }
 
 char* DLIS_Parser::ReserveBuffer(uint64_t size) {
@@ -210,6 +252,29 @@ LogicalRecordData DLIS_Parser::ParseLogicalRecord(bool& stop_before_iflr) {
 
   if (first.segment_attributes & kEncrypted) {
     SkipLogicalRecord(stream_);
+  } else if (!(first.segment_attributes & kNotLastSegment)) {
+    // A record of one segment is handed out in place, without copying. The next
+    // visible record header is made available first, so that reading it does not
+    // move the block under the record.
+    const int64_t n = segment_end_ - position_;
+    const bool header_follows = segment_end_ == visible_record_end_ && segment_end_ != file_end_;
+    const int64_t need = n + (header_follows ? 4 : 0);
+    if (need <= int64_t(block_.size()) && need <= file_end_ - position_ && Fill(stream_, std::size_t(need))) {
+      const char* body = block_.data() + block_position_;
+      CalculateTrailerLength(body);
+      record.segment_header = segment_header_;
+      record.length = static_cast<uint32_t>(n - trailer_length_);
+      record.data = body;
+      Advance(n);
+      NextVisibleRecordIfAtItsEnd(stream_);
+      stop_before_iflr = false;
+      return record;
+    }
+    char* buffer = ReserveBuffer(uint64_t(n));
+    ReadExactly(stream_, buffer, n, "segment");
+    CalculateTrailerLength(buffer);
+    filled = uint64_t(n - trailer_length_);
+    NextVisibleRecordIfAtItsEnd(stream_);
   } else {
     for (;;) {
       const int64_t n = segment_end_ - position_;

@@ -14,7 +14,8 @@
 //
 // Every malformed or truncated structure ends in std::invalid_argument; every
 // step moves forward by at least four bytes, so a damaged file cannot make the
-// parser loop.
+// parser loop. The file is read in large blocks; a record of one segment is
+// handed out in place in the block, longer records are assembled in a buffer.
 class DLIS_Parser {
  public:
   // Opens the file (UTF-8 path) and reads its envelope. Throws
@@ -50,6 +51,11 @@ class DLIS_Parser {
   // Reads n bytes at the current position; kind names what the file ends in
   // when they are not there.
   void ReadExactly(std::ifstream& is, char* destination, int64_t n, const char* kind);
+  // Makes need bytes at the position contiguous in the block; false when the file has fewer.
+  bool Fill(std::ifstream& is, std::size_t need);
+  // The next n bytes, contiguous in the block (n at most the block size).
+  const char* Peek(std::ifstream& is, int64_t n, const char* kind);
+  void Advance(int64_t n);
   void Skip(std::ifstream& is, int64_t n, const char* kind);
   [[noreturn]] void ThrowEndsInside(const char* kind) const;
   // At the end of a visible record that is not the end of the file, reads the
@@ -57,8 +63,12 @@ class DLIS_Parser {
   void NextVisibleRecordIfAtItsEnd(std::ifstream& is);
   char* ReserveBuffer(uint64_t size);
 
-  std::ifstream stream_;
   std::string path_;
+  std::ifstream stream_;
+  // Bytes read ahead from the file: block_[block_position_] is the byte at position_.
+  std::vector<char> block_;
+  std::size_t block_position_ = 0;
+  std::size_t block_length_ = 0;
   int64_t file_end_ = 0;
   int64_t position_ = 0;
   int64_t segment_end_ = 0;

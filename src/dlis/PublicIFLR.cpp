@@ -171,7 +171,8 @@ void PublicIFLR::Decode(LogicalRecordData const& record, FrameMap const& frames,
     std::vector<double>& column = columns[std::size_t(plan.keep[k])];
     // Room for as many rows as records of this length fit the file, so that the
     // columns do not grow by copying.
-    if (column.capacity() == 0 && file_size_ > 0) column.reserve(std::size_t(file_size_ / int64_t(record.length)) + 1);
+    if (column.capacity() == 0 && file_size_ > 0)
+      column.reserve(std::min<std::size_t>(std::size_t(file_size_ / int64_t(record.length)) + 1, std::size_t(1) << 24));
     column.push_back(row_[r++]);
   }
   if (consumed != record.length) AskAboutLength(frame_number, record.length, consumed);

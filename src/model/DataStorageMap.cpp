@@ -2,6 +2,7 @@
 
 #include "model/Survey.h"
 #include "model/core/SettingsSingleton.h"
+#include "model/core/UniqueName.h"
 
 #include <limits>
 #include <stdexcept>
@@ -57,19 +58,10 @@ void DataStorageMap::DeleteStorageDataChannel(DataChannelIdentifier const& ident
 
 QString DataStorageMap::GenerateUniqueStorageChannelName(QString const& name) const
 {
-  QString candidate = name;
-  int n = 0;
-  bool clash = true;
-  while (clash) {
-    clash = false;
-    for (auto const& entry : channels_) {
-      if (entry.second->GetName() == candidate) {
-        ++n;
-        candidate = name + QStringLiteral("_#") + SettingsSingleton::Instance()->GetLocale().toString(n);
-        clash = true;
-        break;
-      }
-    }
-  }
-  return candidate;
+  return Corevantis::GenerateUniqueName(name, [this](QString const& candidate) {
+    for (auto const& entry : channels_)
+      if (entry.second->GetName() == candidate)
+        return true;
+    return false;
+  });
 }

@@ -1,6 +1,6 @@
 #include "model/SurveyMap.h"
 
-#include "model/core/SettingsSingleton.h"
+#include "model/core/UniqueName.h"
 
 #include <limits>
 #include <stdexcept>
@@ -71,19 +71,10 @@ QList<int> SurveyMap::GetAllSurveyKeys() const
 
 QString SurveyMap::GenerateUniqueSurveyName(QString const& name) const
 {
-  QString candidate = name;
-  int n = 0;
-  bool clash = true;
-  while (clash) {
-    clash = false;
-    for (auto const& entry : surveys_) {
-      if (entry.second->GetName() == candidate) {
-        ++n;
-        candidate = name + QStringLiteral("_#") + SettingsSingleton::Instance()->GetLocale().toString(n);
-        clash = true;
-        break;
-      }
-    }
-  }
-  return candidate;
+  return Corevantis::GenerateUniqueName(name, [this](QString const& candidate) {
+    for (auto const& entry : surveys_)
+      if (entry.second->GetName() == candidate)
+        return true;
+    return false;
+  });
 }

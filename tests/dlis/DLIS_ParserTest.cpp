@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 
 using namespace dlistest;
 
@@ -56,6 +57,33 @@ RawLayout Layout(std::string const& bytes) {
     }
   }
   return layout;
+}
+
+// Record bodies assembled straight from the bytes, independently of the parser.
+std::vector<std::string> RawRecords(std::string const& bytes) {
+  auto u16 = [&](std::size_t at) { return (unsigned(uint8_t(bytes[at])) << 8) | uint8_t(bytes[at + 1]); };
+  std::vector<std::string> records;
+  std::string current;
+  std::size_t pos = 80;
+  while (pos < bytes.size()) {
+    const std::size_t vr_end = pos + u16(pos);
+    pos += 4;
+    while (pos < vr_end) {
+      const std::size_t length = u16(pos);
+      const unsigned attributes = uint8_t(bytes[pos + 2]);
+      if (!(attributes & 0x10)) {
+        std::size_t trailer = ((attributes & 0x04) ? 2 : 0) + ((attributes & 0x02) ? 2 : 0);
+        if (attributes & 0x01) trailer += uint8_t(bytes[pos + length - trailer - 1]);
+        current += bytes.substr(pos + 4, length - 4 - trailer);
+      }
+      if (!(attributes & 0x20)) {
+        records.push_back(current);
+        current.clear();
+      }
+      pos += length;
+    }
+  }
+  return records;
 }
 
 TEST(DlisParser, SmallFileEnvelopeAndRecord) {
@@ -145,6 +173,11 @@ TEST(DlisParser, RealFile) {
 
   const auto records = AllRecords(path);
   ASSERT_EQ(records.size(), 3252u);
+  const std::vector<std::string> raw = RawRecords(ReadFileBytes(path));
+  ASSERT_EQ(raw.size(), records.size());
+  for (std::size_t i = 0; i < raw.size(); ++i)
+    ASSERT_TRUE(raw[i] == records[i].bytes) << "record " << i << " lengths " << raw[i].size() << " " << records[i].bytes.size()
+                                            << " at " << records[i].start;
   const auto largest = std::max_element(records.begin(), records.end(),
                                         [](auto const& a, auto const& b) { return a.length < b.length; });
   EXPECT_EQ(largest->length, 24312u);
@@ -199,6 +232,26 @@ TEST_F(DlisParserFiles, LargeRecordAcrossManySegments) {
   ASSERT_EQ(records.size(), 2u);
   EXPECT_TRUE(records[0].bytes == body);
   EXPECT_EQ(records[1].bytes, "after!");
+}
+
+// A file of several MB: records cross the parser's read-ahead blocks.
+TEST_F(DlisParserFiles, RecordsAcrossReadBlocks) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> length(1, 3000);
+  FileBuilder builder(8192);
+  std::vector<std::string> bodies;
+  for (int i = 0; bodies.size() < 3000; ++i) {
+    std::string body(std::size_t(i % 97 == 0 ? 20000 : length(random)), '\0');
+    for (char& c : body) c = char(random());
+    const unsigned extra = i % 50 == 7 ? 0x10 : 0;  // now and then an encrypted record
+    builder.AddRecord(i % 3 == 0, unsigned(i % 5), body, extra);
+    bodies.push_back(extra ? std::string() : body);
+  }
+  const std::string bytes = builder.Finish();
+  ASSERT_GT(bytes.size(), 3u << 20);
+  const auto records = AllRecords(Write("blocks.dlis", bytes));
+  ASSERT_EQ(records.size(), bodies.size());
+  for (std::size_t i = 0; i < bodies.size(); ++i) ASSERT_TRUE(records[i].bytes == bodies[i]) << i;
 }
 
 TEST_F(DlisParserFiles, DamagedStructuresFailWithText) {
