@@ -8,6 +8,26 @@ set(CX_PCH_GUI ${CX_PCH_CORE} <QtGui/QColor> <QtGui/QPen> <QtGui/QPainter> <QtGu
 set(CX_PCH_WIDGETS ${CX_PCH_GUI} <QtWidgets/QWidget> <QtWidgets/QDialog>
     <QtWidgets/QMessageBox> <QtWidgets/QLabel> <QtWidgets/QLayout>)
 
+# One precompiled header per kind of library, built once and reused by every
+# target of that kind (GCC accepts a header built with fewer Qt module macros
+# than the target defines, so each host links only its kind's Qt modules).
+file(WRITE ${CMAKE_BINARY_DIR}/cx_pch_host.cpp "// Builds the shared precompiled header.\n")
+foreach(kind core gui widgets)
+  add_library(cx_pch_${kind} STATIC ${CMAKE_BINARY_DIR}/cx_pch_host.cpp)
+  set_target_properties(cx_pch_${kind} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endforeach()
+target_link_libraries(cx_pch_core PRIVATE Qt6::Core)
+target_link_libraries(cx_pch_gui PRIVATE Qt6::Gui)
+target_link_libraries(cx_pch_widgets PRIVATE Qt6::Widgets)
+target_precompile_headers(cx_pch_core PRIVATE ${CX_PCH_CORE})
+target_precompile_headers(cx_pch_gui PRIVATE ${CX_PCH_GUI})
+target_precompile_headers(cx_pch_widgets PRIVATE ${CX_PCH_WIDGETS})
+
+# cx_use_pch(target core|gui|widgets): the target compiles against the shared header of that kind.
+function(cx_use_pch name kind)
+  target_precompile_headers(${name} REUSE_FROM cx_pch_${kind})
+endfunction()
+
 # cx_add_library(name KIND core|gui|widgets SOURCES ... LIBS ...)
 # A static library whose headers are included as "folder/File.h" from src/.
 function(cx_add_library name)
@@ -15,12 +35,10 @@ function(cx_add_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  if(ARG_KIND STREQUAL "widgets")
-    target_precompile_headers(${name} PRIVATE ${CX_PCH_WIDGETS})
-  elseif(ARG_KIND STREQUAL "gui")
-    target_precompile_headers(${name} PRIVATE ${CX_PCH_GUI})
+  if(ARG_KIND STREQUAL "widgets" OR ARG_KIND STREQUAL "gui")
+    cx_use_pch(${name} ${ARG_KIND})
   else()
-    target_precompile_headers(${name} PRIVATE ${CX_PCH_CORE})
+    cx_use_pch(${name} core)
   endif()
 endfunction()
 
@@ -31,7 +49,7 @@ function(cx_add_gtest name)
   cmake_parse_arguments(ARG "GL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE cx_test_main ${ARG_LIBS} GTest::gmock GTest::gtest)
-  target_precompile_headers(${name} PRIVATE ${CX_PCH_WIDGETS} <gtest/gtest.h>)
+  target_precompile_headers(${name} REUSE_FROM cx_pch_test)
   if(ARG_GL)
     set(platform_env "CX_TEST_GL=1")
   else()

@@ -1,12 +1,13 @@
 #include "app/qMain.h"
 
 #include "app/CommandLine.h"
+#include "app/CorevantisFrame.h"
 #include "model/core/DlisDebug.h"
+#include "model/widgets/RecordingDepthDialog.h"
 #include "resources/Resources.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QTextStream>
 
@@ -139,13 +140,13 @@ int qMain(int argc, char** argv)
   commandLine.Process(application);
   commandLine.ApplyReset();
 
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Corevantis"));
-  window.resize(1200, 800);
+  // Time logs ask for their recording depth with the program's dialog.
+  RecordingDepthDialog::Install();
 
+  CorevantisFrame frame;
   if (const std::optional<QString> projectFile = commandLine.GetProjectFile())
-    qWarning().noquote() << "Project files cannot be opened yet:" << *projectFile;
+    frame.LoadProject(*projectFile);
 
-  window.show();
+  frame.show();
   return application.exec();
 }

@@ -72,7 +72,18 @@ PublicIFLR::Plan const& PublicIFLR::PlanFor(std::string const& id, FrameObject c
       plan.keep[position] = int64_t(position);
     }
   }
-  plan.kept = std::size_t(std::count_if(plan.keep.begin(), plan.keep.end(), [](int64_t k) { return k >= 0; }));
+  for (std::size_t k = 0; k < n; ++k) {
+    const bool skipped_fixed = plan.keep[k] < 0 && plan.sizes[k] != 0;
+    if (skipped_fixed && !plan.steps.empty() && plan.steps.back().bytes != 0) {
+      plan.steps.back().count += 1;
+      plan.steps.back().bytes += plan.sizes[k];
+    } else {
+      Step step;
+      step.first = k;
+      step.bytes = skipped_fixed ? plan.sizes[k] : 0;
+      plan.steps.push_back(step);
+    }
+  }
   if (positions == nullptr) return plans_[std::string()] = std::move(plan);
   return plans_[id] = std::move(plan);
 }
@@ -91,8 +102,7 @@ void PublicIFLR::AskAboutLength(uint32_t frame_number, uint64_t expected, uint64
 }
 
 void PublicIFLR::Decode(LogicalRecordData const& record, FrameMap const& frames,
-                        std::vector<uint64_t> const* positions, bool every_column, const char* signature,
-                        const char* unknown_text) {
+                        ColumnIndexMap const* column_indices, const char* signature, const char* unknown_text) {
   const char* const start = record.data;
   const char* const end = start + record.length;
   const char* p = start;
@@ -110,24 +120,42 @@ void PublicIFLR::Decode(LogicalRecordData const& record, FrameMap const& frames,
     for (std::string const& id : frames.GetIdentifiers()) text += id + " ";
     throw std::invalid_argument(text);
   }
+  std::string const& id = frame_it->first;
+  std::vector<uint64_t> const* positions = nullptr;
+  if (column_indices != nullptr) {
+    // A frame missing from the column index map was filed after the map was made: nothing of it is wanted.
+    auto wanted = column_indices->find(id);
+    if (wanted == column_indices->end()) return;
+    positions = &wanted->second;
+  }
   if (!MeasureValues(UVARI, p, 1, end, extent)) {
     AskAboutLength(0, record.length, uint64_t(p - start));  // ends inside its frame number: no row
     return;
   }
   const uint32_t frame_number = ReadUVARI(p, end);
 
-  std::string const& id = frame_it->first;
   auto log_it = log_data_.find(id);
   if (log_it == log_data_.end()) {
-    if (!every_column) qDebug() << "Missing Log Map Identifier : " << QString::fromStdString(id);
+    if (column_indices != nullptr) qDebug() << "Missing Log Map Identifier : " << QString::fromStdString(id);
     throw std::out_of_range("map::at");
   }
   auto& columns = log_it->second;
-  Plan const& plan = PlanFor(id, frame_it->second, columns.size(), every_column ? nullptr : positions);
+  Plan const& plan = PlanFor(id, frame_it->second, columns.size(), positions);
 
   row_.clear();
   bool complete = true;
-  for (std::size_t k = 0; k < plan.codes.size(); ++k) {
+  for (Step const& step : plan.steps) {
+    if (step.bytes != 0) {  // a run of skipped fixed-size values
+      if (uint64_t(end - p) >= step.bytes) {
+        p += step.bytes;
+        continue;
+      }
+      for (std::size_t k = step.first; k < step.first + step.count && uint64_t(end - p) >= plan.sizes[k]; ++k)
+        p += plan.sizes[k];  // the values that fit count as read
+      complete = false;
+      break;
+    }
+    const std::size_t k = step.first;
     const uint8_t code = plan.codes[k];
     const uint32_t size = plan.sizes[k];
     if (size != 0) {
@@ -135,16 +163,14 @@ void PublicIFLR::Decode(LogicalRecordData const& record, FrameMap const& frames,
         complete = false;
         break;
       }
-      if (plan.keep[k] >= 0) {
-        double v;
-        if (!FastDecode(code, p, v)) {
-          DLIS_Value value(static_cast<REPRESENTATION_CODES>(code), 1);
-          const char* q = p;
-          value.ReadValue(q, end);
-          v = value.ConvertToFloatingPoint();
-        }
-        row_.push_back(v);
+      double v;
+      if (!FastDecode(code, p, v)) {
+        DLIS_Value value(static_cast<REPRESENTATION_CODES>(code), 1);
+        const char* q = p;
+        value.ReadValue(q, end);
+        v = value.ConvertToFloatingPoint();
       }
+      row_.push_back(v);
       p += size;
     } else {
       if (!MeasureValues(code, p, 1, end, extent)) {
@@ -166,9 +192,9 @@ void PublicIFLR::Decode(LogicalRecordData const& record, FrameMap const& frames,
     return;
   }
   std::size_t r = 0;
-  for (std::size_t k = 0; k < plan.codes.size(); ++k) {
-    if (plan.keep[k] < 0) continue;
-    std::vector<double>& column = columns[std::size_t(plan.keep[k])];
+  for (Step const& step : plan.steps) {
+    if (step.bytes != 0 || plan.keep[step.first] < 0) continue;
+    std::vector<double>& column = columns[std::size_t(plan.keep[step.first])];
     // Room for as many rows as records of this length fit the file, so that the
     // columns do not grow by copying.
     if (column.capacity() == 0 && file_size_ > 0)
@@ -180,31 +206,13 @@ void PublicIFLR::Decode(LogicalRecordData const& record, FrameMap const& frames,
 
 void PublicIFLR::ParsePublicIFLR(LogicalRecordData const& record, ColumnIndexMap const& column_indices,
                                  FrameMap const& frames) {
-  // A frame missing from the column index map was filed after the map was made: nothing of it is wanted.
-  if (record.length > 0) {
-    const char* p = record.data;
-    uint64_t extent = 0;
-    if (MeasureValues(OBNAME, p, 1, p + record.length, extent)) {
-      const DLIS_Types::OBNAME name = ReadOBNAME(p, p + record.length);
-      if (frames.count(name.identifier) && !column_indices.count(name.identifier)) return;
-      auto it = column_indices.find(name.identifier);
-      if (it != column_indices.end()) {
-        Decode(record, frames, &it->second, false,
-               "void PublicIFLR::ParsePublicIFLR(const LogicalRecordData&, const ColumnIndexMap&, const FrameMap&)",
-               ": Unknown frame name in LRSH : ");
-        return;
-      }
-    }
-  }
-  static const std::vector<uint64_t> none;
-  Decode(record, frames, &none, false,
+  Decode(record, frames, &column_indices,
          "void PublicIFLR::ParsePublicIFLR(const LogicalRecordData&, const ColumnIndexMap&, const FrameMap&)",
          ": Unknown frame name in LRSH : ");
 }
 
 void PublicIFLR::ParsePublicIFLR(LogicalRecordData const& record, FrameMap const& frames) {
-  Decode(record, frames, nullptr, true,
-         "void PublicIFLR::ParsePublicIFLR(const LogicalRecordData&, const FrameMap&)",
+  Decode(record, frames, nullptr, "void PublicIFLR::ParsePublicIFLR(const LogicalRecordData&, const FrameMap&)",
          ": Unknown frame name in LRSH: ");
 }
 

@@ -38,16 +38,24 @@ class PublicIFLR {
   void SetFileSize(int64_t size) { file_size_ = size; }
 
  private:
-  // How one frame's rows are read: per value its code and fixed size (0 for
-  // variable-size codes) and the column it goes to (-1: skipped).
+  // How one frame's rows are read, computed once per frame: per value its code,
+  // fixed size (0 for variable-size codes) and the column it goes to (-1:
+  // skipped), and the same as steps, where runs of skipped fixed-size values
+  // are one step.
+  struct Step {
+    std::size_t first = 0;   // first value of the step
+    std::size_t count = 1;   // values in the step
+    uint64_t bytes = 0;      // fixed bytes of a skipped run; 0 for a single value
+  };
   struct Plan {
     std::vector<uint8_t> codes;
     std::vector<uint32_t> sizes;
     std::vector<int64_t> keep;
-    std::size_t kept = 0;
+    std::vector<Step> steps;
   };
-  void Decode(LogicalRecordData const& record, FrameMap const& frames, std::vector<uint64_t> const* positions,
-              bool every_column, const char* signature, const char* unknown_text);
+  // column_indices null: every column of the frame is decoded.
+  void Decode(LogicalRecordData const& record, FrameMap const& frames, ColumnIndexMap const* column_indices,
+              const char* signature, const char* unknown_text);
   void AskAboutLength(uint32_t frame_number, uint64_t expected, uint64_t actual);
 
   Plan const& PlanFor(std::string const& id, FrameObject const& frame, std::size_t columns,

@@ -2,6 +2,7 @@
 
 #include "display/column/BatchCommand.h"
 #include "display/column/ColumnWindow.h"
+#include "display/column/HorizontalZoomCommand.h"
 #include "display/column/ShiftCommand.h"
 #include "display/column/StretchCommand.h"
 #include "display/column/VerticalZoomCommand.h"
@@ -17,6 +18,17 @@ void UndoRedo::InsertVerticalZoomCommand(ColumnWindow* columnWindow, GenericInte
   if (IsRecordingSuspended())
     return;
   std::shared_ptr<BaseCommand> command = std::make_shared<VerticalZoomCommand>(oldInterval, newInterval, columnWindow);
+  InsertCommand(command);
+}
+
+void UndoRedo::InsertHorizontalZoomCommand(ColumnWindow* columnWindow, QString const& viewName,
+                                           DataChannelIdentifier const& channel, Interval const& oldScale,
+                                           Interval const& newScale, QString const& viewKind)
+{
+  if (IsRecordingSuspended())
+    return;
+  std::shared_ptr<BaseCommand> command =
+    std::make_shared<HorizontalZoomCommand>(viewName, channel, oldScale, newScale, columnWindow, viewKind);
   InsertCommand(command);
 }
 

@@ -5,6 +5,7 @@
 #include "model/core/GenericInterval.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -12,9 +13,11 @@
 class BaseCommand;
 class ColumnWindow;
 class DataChannelIdentifier;
+class Interval;
 
-// The history of view changes of one column window: vertical zooms, depth shifts
-// and stretches, each recorded after the column window has made the change.
+// The history of view changes of one column window: vertical zooms, channel
+// scale changes, depth shifts and stretches, each recorded after the column
+// window has made the change.
 // Recording pauses while any copy of the history's disable token besides its own
 // is alive (a loading job holds one); undo, redo and the lists are not affected.
 class UndoRedo : public QObject
@@ -26,6 +29,11 @@ public:
 
   void InsertVerticalZoomCommand(ColumnWindow* columnWindow, GenericInterval<Depth> const& oldInterval,
                                  GenericInterval<Depth> const& newInterval);
+  // A channel's scale change in the named track; with a kind (the view's object
+  // name) only a track of that kind is found again.
+  void InsertHorizontalZoomCommand(ColumnWindow* columnWindow, QString const& viewName,
+                                   DataChannelIdentifier const& channel, Interval const& oldScale,
+                                   Interval const& newScale, QString const& viewKind = QString());
   void InsertShiftCommand(ColumnWindow* columnWindow, DataChannelIdentifier const& channel, Depth const& shift);
   void InsertStretchCommand(ColumnWindow* columnWindow, DataChannelIdentifier const& channel, Depth const& from,
                             Depth const& to, Depth const& anchor);

@@ -37,8 +37,11 @@ void DepthAxisRenderer::CalculateAxisScale(double inchesPerTick, GenericInterval
   tick_step_ = 0.0;
   if (height <= 0 || dotsPerInch <= 0)
     return;
+  double const tickPixels = inchesPerTick * dotsPerInch;
+  if (!(tickPixels >= 1.0 && tickPixels < 2147483647.0))
+    return;
   float const length = static_cast<float>(interval.bottom.GetValue_settings_unit() - interval.top.GetValue_settings_unit());
-  double const raw = static_cast<int>(inchesPerTick * dotsPerInch) * static_cast<double>(length) / height;
+  double const raw = static_cast<int>(tickPixels) * static_cast<double>(length) / height;
   if (!std::isfinite(raw) || !(raw > 0.0))
     return;
   double const e = std::pow(10.0, std::floor(std::log10(raw)));

@@ -58,8 +58,13 @@ std::size_t PercentilePosition(std::size_t count, float fraction)
 QString DoubleToString(double value, int precision, bool scientific)
 {
   const QLocale& locale = SettingsSingleton::Instance()->GetLocale();
-  return locale.toString(value, scientific ? 'e' : 'f',
-                         precision < 0 ? QLocale::FloatingPointShortest : precision);
+  QString text = locale.toString(value, scientific ? 'e' : 'f',
+                                 precision < 0 ? QLocale::FloatingPointShortest : precision);
+  // Qt's locale data writes a capital E in most locales; the program's texts
+  // (headers, read-outs, exports) write exponents with a small e everywhere.
+  if (scientific)
+    text.replace(locale.exponential(), QStringLiteral("e"));
+  return text;
 }
 
 QString FloatTypeToString(float value, int precision, bool scientific)

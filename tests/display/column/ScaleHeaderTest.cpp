@@ -114,6 +114,23 @@ TEST_F(ScaleHeaderTest, RebuildKeepsTheMarkedRecordOrSelectsTheFirst)
   EXPECT_EQ(header.GetScaleCount(), 0);
 }
 
+TEST_F(ScaleHeaderTest, HeightChangeIsReportedOnlyFromAShownFrame)
+{
+  QWidget frame;
+  auto* header = new DataViewScale(&frame);
+  int adjustments = 0;
+  QObject::connect(header, &BaseScaleView::AdjustHeight_Signal, [&] { ++adjustments; });
+
+  header->SetScale(Recordset(2));  // the frame is hidden
+  EXPECT_EQ(adjustments, 0);
+  frame.show();
+  header->SetScale(Recordset(2));  // same height
+  EXPECT_EQ(adjustments, 0);
+  header->SetScale(Recordset(3));
+  EXPECT_EQ(adjustments, 1);
+  EXPECT_EQ(header->sizeHint(), QSize(50, 80));
+}
+
 TEST_F(ScaleHeaderTest, AnyMouseButtonSelectsAnItem)
 {
   DataViewScale header(nullptr);

@@ -269,6 +269,10 @@ TEST_F(TrackViewTest, AxisWithoutUsableScaleDrawsOnlyItsBackground)
   DepthAxisRenderer renderer;
   renderer.CalculateAxisScale(1.0, Range(0, 1000), 0, 96);
   EXPECT_FALSE(renderer.HasTicks());
+  renderer.CalculateAxisScale(kNaN, Range(0, 1000), 960, 96);
+  EXPECT_FALSE(renderer.HasTicks());
+  renderer.CalculateAxisScale(1e300, Range(0, 1000), 960, 96);
+  EXPECT_FALSE(renderer.HasTicks());
 }
 
 TEST_F(TrackViewTest, EmptyColumnWindowShowsPlainLightGrey)

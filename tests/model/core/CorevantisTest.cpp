@@ -47,7 +47,7 @@ TEST_F(NumberText, EachSeparatorSelectionFormatsWithGroups)
     EXPECT_TRUE(ok);
   }
   UseUnitAndFormat(false, US);
-  EXPECT_EQ(Corevantis::DoubleToString(1234.5, 2, true), "1.23E+03");
+  EXPECT_EQ(Corevantis::DoubleToString(1234.5, 2, true), "1.23e+03");
   EXPECT_EQ(Corevantis::FloatTypeToString(4.5f, 3, false), "4.500");
 }
 

@@ -57,7 +57,7 @@ TEST_F(Quantities, SettingsUnitFollowsTheDepthUnitSetting)
   EXPECT_EQ(length.GetValue_metric(), 100.0 * 0.30480000376701355);
   EXPECT_EQ(Length(1).GetString_settings_unit(4, false), "3.2808");
   EXPECT_EQ(Length(1234.5).GetString_metric(1, false), "1,234.5");
-  EXPECT_EQ(Length(1).GetString_imperial(2, true), "3.28E+00");
+  EXPECT_EQ(Length(1).GetString_imperial(2, true), "3.28e+00");
 
   UseUnitAndFormat(true, INTERNATIONAL);
   EXPECT_EQ(Length::GetSettingsDepthUnit(), "m");

@@ -1,0 +1,385 @@
+#pragma once
+
+#include "app/KeyType.h"
+#include "display/column/ColumnWindowMap.h"
+#include "model/DataContainerWrapper.h"
+#include "model/core/DisableToken.h"
+
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <list>
+#include <memory>
+#include <optional>
+
+class BaseDepthDataChannel;
+class BaseViewWidget;
+class BusyInputFilter;
+class ColumnWindow;
+class DataBrowser;
+class LASFile;
+class LogPassComboBox;
+class QAction;
+class QComboBox;
+class QHBoxLayout;
+class QMenu;
+class QNetworkReply;
+class QToolBar;
+class StorageDataChannel;
+class SurveyComboBox;
+class TimeLogDataChannel;
+class UserDataView;
+
+// The application's main window. It owns the data (through its container
+// wrapper), one column window per survey, the data browser, the menus,
+// toolbars and selectors, and turns every user command into calls on the data
+// and the column windows. It is also the data facade through which dialogs,
+// tree items and tools read and change the data.
+//
+// The implementation is split by concern: lifecycle (CorevantisFrame.cpp),
+// actions, menus and toolbars, selectors, title and update check, status bar,
+// LAS import, displayed interval, facade, surveys, and view commands.
+class CorevantisFrame : public QMainWindow
+{
+  Q_OBJECT
+
+public:
+  CorevantisFrame();
+  ~CorevantisFrame() override;
+
+  // --- lifecycle ---
+  void InitialWindowResize();
+  // Removes every survey, column window and datum and resets the shell.
+  void ClearAll();
+  // Opens a project file. Project files are not supported yet: the request is
+  // logged and the project stays empty.
+  void LoadProject(QString const& path);
+
+  // A job that works on the data in the background (for example a LAS import)
+  // raises the busy count for its run time; while it is above 0, keyboard input
+  // to the main window is dropped.
+  void RaiseBusy();
+  void LowerBusy();
+  int GetBusyCount() const;
+
+  // --- actions, menus, toolbars ---
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBars();
+  QIcon GetDepthUnitIcon() const;
+  QIcon GetSeparatorIcon() const;
+  void InitializeDepthUnitAction();
+  void InitializeSeparatorAction();
+  void ResetCheckablePushButtons(QAction* except);
+  void UpdateMfcMenuBar();
+  // True when the palette is dark (window colour darker than text colour).
+  bool IsDarkColorScheme() const;
+
+  // --- selectors ---
+  void UpdatePassComboBox();
+  void UpdatePassToolbar();
+
+  // --- title, version, update check ---
+  QString GenerateDateString() const;
+  QString GenerateVersionString() const;
+  QString GenerateVersionFilename() const;
+  void SetCorevantisTitle(bool modified);
+  void CheckForNewVersion();
+  // The date text of a compiler date such as "Aug  7 2026" (07-Aug-2026).
+  static QString DateStringFromBuildDate(QString const& buildDate);
+
+  // --- LAS import ---
+  bool VerifyLASFile(LASFile& file);
+
+  // --- data facade: current selection ---
+  std::optional<int> GetCurrentSurveyKey() const;
+  QString GetCurrentLogIdentifierHash() const;
+  std::optional<LogPassIdentifier> GetCurrentLogPassIdentifier() const;
+  std::weak_ptr<DepthLogPass const> const& GetCurrentDepthLogPass() const;
+
+  // --- data facade: surveys and passes ---
+  QList<int> GetAllSurveyKeys() const;
+  QString GetSurveyName(int surveyKey) const;
+  QList<QString> GetDepthLogNames(int surveyKey) const;
+  QList<QString> GetDepthLogIdentifierHashes(int surveyKey) const;
+  QList<QString> GetTimeLogIdentifierHashes(int surveyKey) const;
+  QList<int> GetStorageKeys(int surveyKey) const;
+  QList<QString> GetDataChannelNames(LogPassIdentifier const& pass) const;
+  int GetLogPassNumber(LogPassIdentifier const& pass) const;
+  LogPassProperties GetLogPassProperties(LogPassIdentifier const& pass) const;
+  GenericInterval<Depth> GetTotalDepthInterval(int surveyKey) const;
+
+  // --- data facade: passes and channels ---
+  std::weak_ptr<DepthLogPass const> GetDepthLogPass(LogPassIdentifier const& pass) const;
+  std::weak_ptr<TimeLog const> GetTimeLog(LogPassIdentifier const& pass) const;
+  std::weak_ptr<TimeLog> GetTimeLog(LogPassIdentifier const& pass);
+  std::weak_ptr<BaseDataChannel const> GetDataChannel(DataChannelIdentifier const& channel) const;
+  std::weak_ptr<BaseDepthDataChannel const> GetDepthDataChannel(DataChannelIdentifier const& channel) const;
+  std::weak_ptr<BaseDepthDataChannel const> GetDepthDataChannel(LogPassIdentifier const& pass,
+                                                                QString const& mnemonic) const;
+  std::weak_ptr<TimeLogDataChannel const> GetTimeDataChannel(DataChannelIdentifier const& channel) const;
+  std::weak_ptr<StorageDataChannel const> GetStorageDataChannel(int surveyKey, int storageKey) const;
+  HeaderRow GetCurveInfo(DataChannelIdentifier const& channel) const;
+  std::list<DataChannelIdentifier> GetDataChannelIdentifiers(LogPassIdentifier const& pass,
+                                                             QString const& pattern) const;
+  std::list<DataChannelIdentifier> GetDataChannelIdentifiers(LogPassIdentifier const& pass,
+                                                             QList<QString> const& patterns) const;
+
+  // --- data facade: well details ---
+  QList<Zone> GetPerforationZones() const;
+  void SetPerforationZones(QList<Zone> const& zones);
+  QList<ZoneTrack> GetZoneTracks() const;
+  void SetZoneTracks(QList<ZoneTrack> const& tracks);
+  std::vector<WellTrajectoryItem> const& GetWellTrajectorySurvey() const;
+  DirectionalSurveyTieInData GetDirectionalTieInData() const;
+  void SetTrajectorySurvey(std::vector<DirectionalSurveyItem> const& stations,
+                           DirectionalSurveyTieInData const& tieIn);
+  PipeStringData const& GetPipeStringData() const;
+  void SetPipeStringData(std::vector<PipeString> const& strings);
+  QList<WellComponent> GetComponents() const;
+  void SetComponents(QList<WellComponent> const& components);
+  QList<DepthMarker> GetMarkersA() const;
+  void SetMarkersA(QList<DepthMarker> const& markers);
+  QList<DepthMarker> GetMarkersB() const;
+  void SetMarkersB(QList<DepthMarker> const& markers);
+  QString GetWellName() const;
+  void SetWellName(QString const& name);
+  std::optional<WellTrajectoryItem> GetWellTrajectory(Depth const& md) const;
+
+  // --- data facade: interpretation data ---
+  QList<Zone> GetInterpretationZones(int surveyKey) const;
+  void SetInterpretationZones(int surveyKey, QList<Zone> const& zones);
+  void AddInterpretationZone(int surveyKey, Zone zone);
+  InterpretationParameters GetInterpretationParameters(int surveyKey) const;
+  void SetInterpretationParameters(int surveyKey, InterpretationParameters const& parameters);
+
+  // --- data facade: depth corrections and storage ---
+  void SetDepthStretchShift(LogPassIdentifier const& pass, double stretch, Depth const& shift);
+  void SetDepthStretchShift(DataChannelIdentifier const& channel, double stretch, Depth const& shift);
+  void ApplyStretch(LogPassIdentifier const& pass, Depth const& from, Depth const& to, Depth const& anchor);
+  void ApplyStretch(DataChannelIdentifier const& channel, Depth const& from, Depth const& to, Depth const& anchor);
+  int CopyDataChannelToStorage(DataChannelIdentifier const& channel, int surveyKey);
+
+  // --- data facade: column windows ---
+  QPointer<ColumnWindow> GetColumnWindow(int surveyKey);
+  QPointer<ColumnWindow> GetColumnWindow(int surveyKey) const;
+  QList<UserDataView*> GetUserViews(int surveyKey);
+  UserDataView* FindUserView(int surveyKey, QString const& name);
+
+  // --- surveys, passes and column windows ---
+  void AddNewSurvey(QString const& name);
+  void AddSurveyToGui(int surveyKey, QString const& name);
+  void CreateColumnWindow(int surveyKey);
+  void SetupNewSurvey(int surveyKey, QString const& name);
+  void SetupDataBrowser();
+  QString RenameSurvey(int surveyKey, QString const& name);
+  void DeleteLogPass(LogPassIdentifier const& pass);
+  void SetLogPassProperties(LogPassIdentifier const& pass, LogPassProperties const& properties);
+  void UpdateAllDeviationDataViews();
+  void DeleteColumnWindow(int surveyKey);
+  void DeleteDependencies(DataChannelIdentifier const& channel);
+
+  // --- view and channel commands ---
+  QString CreateUserDataView(int surveyKey, QString const& name);
+  BaseViewWidget* CreateDataView(int surveyKey, QString const& name, bool automatic);
+  QString RenameUserDataView(int surveyKey, QString const& oldName, QString const& newName);
+  void DeleteCustomDataView(int surveyKey, QString const& name);
+  bool AddDataChannelToUserDataView(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel,
+                                    bool isDepthChannel);
+  void RemoveDataFromUserDataView(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel);
+  int MoveStorageDataChannelToStorage(int surveyKey, std::shared_ptr<StorageDataChannel> channel);
+  void DeleteStorageDataChannel(DataChannelIdentifier const& channel);
+  QString RenameStorageDataChannel(DataChannelIdentifier const& channel, QString const& name);
+  void SetStorageDataChannelCurveInfo(int surveyKey, int storageKey, HeaderRow const& row);
+
+  // The project file path until the project commands set it themselves.
+  void SetProjectFilePath(QString const& path) { projectFilePath = path; }
+  QString const& GetProjectFilePath() const { return projectFilePath; }
+  DataContainerWrapper& GetDataContainerWrapper() { return dataContainerWrapper; }
+  // The data browser window (the placeholder until the project tree exists).
+  DataBrowser* GetDataBrowser() const;
+  // The actions that wait for a later feature: present, disabled, unconnected.
+  QList<QAction*> const& GetUnwiredActions() const { return unwiredActions; }
+
+public slots:
+  // 3.102
+  void OnClose();
+  // 3.103
+  void SetActionIcons();
+  void OnZoomHome();
+  void OnZoomIn();
+  void OnZoomOut();
+  void OnMfcMode(bool checked);
+  void OnMfcColorMap(bool checked);
+  void OnToggle3dWindowVisible();
+  void OnToggleCrossSectionWindowVisible();
+  void OnTrackingMode(bool checked);
+  void OnDataBrowser();
+  void OnIsMetricDepthToggled(bool is_metric);
+  void OnIsSeparatorPeriodToggled(bool is_period);
+  void ZoomVerticalIntervalToggled(bool checked);
+  void ZoomHorizontalIntervalToggled(bool checked);
+  void InterpretationZoneDefinitionToggled(bool checked);
+  void OnShiftToggled(bool checked);
+  void OnStretchToggled(bool checked);
+  void OnInterpretationZonesChanged();
+  void OnHorizontalZoomEnd();
+  void OnAdjustScalesToVisibleDepth();
+  void OnPreviousPass();
+  void OnNextPass();
+  void OnUndo();
+  void OnRedo();
+  void UpdateUndoRedoStatus(bool undo_enabled, bool redo_enabled);
+  void RedrawAllViewWidgets();
+  // 3.104
+  void OnSurveyComboBoxSelection(int selected_survey_key);
+  void OnPassComboboxSelection();
+  void OnScreensComboboxSelection(QString const& text);
+  void UpdateScreensCombobox();
+  // 3.105
+  void OnAbout();
+  void OnWebpage();
+  void OnDataContainerWrite();
+  void OnCheckForNewVersion_MenuAction();
+  void OnVersionCheckFinished(QNetworkReply* reply);
+  // 3.106
+  void OnUpdateStatusBar(Depth const& depth, QString const& curve_message);
+  // 3.107
+  void OnImport();
+  void OnLasFileLoaded(KeyType survey_key, std::shared_ptr<LASFile> las_file, QString const& filename, bool success,
+                       QString const& error_message, DisableToken undo_redo_disable_token);
+  void OnNewSurvey();
+  void OnLogPassImported(KeyType survey_key, LogPassIdentifier const& lpi, bool is_depth_log);
+  // 3.108
+  void OnSetDisplayInterval();
+  // 3.121
+  void OnUpdateAllDepthIntervals();
+  void OnSurveyDeleted(int survey_key);
+  void OnHighLightPassToggled(bool checked);
+  void OnHidePassToggled(bool checked);
+  // 3.122
+  void AddDataChannelToUserDataView(QString const& udv_name, DataChannelIdentifier const& dci, KeyType survey_key);
+  void OnSelectionEnd(Zone const& interpretation_zone);
+  void OnApplyShift(DataChannelIdentifier const& dci, Depth const& shift);
+  void OnApplyStretch(DataChannelIdentifier const& dci, Depth const& start_drag_depth, Depth const& drag_depth,
+                      Depth const& anchor_depth);
+
+signals:
+  void SeparatorChange_Signal();
+  void RemoveBusyIndicator_Signal();
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+private:
+  QAction* MakeAction(QString const& text);
+  // Adds the action to the set of actions that wait for a later feature.
+  QAction* MakeUnwiredAction(QString const& text);
+  void SetSurveyToolbarsEnabled(bool enabled);
+  void ShowStatusLine(Depth const& depth, QString const& curve_message);
+  void ShiftOrStretchPass(DataChannelIdentifier const& dci, bool shift, Depth const& first, Depth const& second,
+                          Depth const& third);
+
+  // Menus.
+  QMenu* fileMenu = nullptr;
+  QMenu* recentFilesMenu = nullptr;
+  QMenu* editMenu = nullptr;
+  QMenu* viewMenu = nullptr;
+  QMenu* helpMenu = nullptr;
+
+  // DLIS actions.
+  QAction* convertDlisAct = nullptr;
+  QAction* dlisBrowserAct = nullptr;
+
+  // Toolbars.
+  QToolBar* fileToolBar = nullptr;
+  QToolBar* wellToolBar = nullptr;
+  QToolBar* surveyToolBar = nullptr;
+  QToolBar* zoomToolBar = nullptr;
+  QToolBar* settingsToolBar = nullptr;
+  QToolBar* mfcToolBar = nullptr;
+  QToolBar* interpretationToolBar = nullptr;
+  QToolBar* passesToolBar = nullptr;
+
+  // Pass actions.
+  QAction* previousPassAct = nullptr;
+  QAction* nextPassAct = nullptr;
+  QAction* hidePassAct = nullptr;
+  QAction* highlightPassAct = nullptr;
+  QAction* stretchPassAct = nullptr;
+  QAction* shiftPassAct = nullptr;
+
+  QPointer<LogPassComboBox> logPassComboBox;
+  std::weak_ptr<DepthLogPass const> currentDepthLogPass;
+
+  QToolBar* screensToolBar = nullptr;
+  QAction* screensManagerAct = nullptr;
+  QComboBox* screensComboBox = nullptr;
+
+  // Other actions.
+  QAction* newSurveyAct = nullptr;
+  QAction* openProjectAct = nullptr;
+  QAction* newProjectAct = nullptr;
+  QAction* importLasAct = nullptr;
+  QAction* saveProjectAct = nullptr;
+  QAction* generatePdfAct = nullptr;
+  QAction* exitAct = nullptr;
+  QAction* setDisplayIntervalAct = nullptr;
+  QAction* zoomInAct = nullptr;
+  QAction* zoomOutAct = nullptr;
+  QAction* undoAct = nullptr;
+  QAction* redoAct = nullptr;
+  QAction* zoomHomeAct = nullptr;
+  QAction* zoomVerticalIntervalAct = nullptr;
+  QAction* zoomHorizontalIntervalAct = nullptr;
+  QAction* adjustScalesAct = nullptr;
+  QAction* wellDetailsAct = nullptr;
+  QAction* importWellDetailsAct = nullptr;
+  QAction* wellVolumesAct = nullptr;
+  QAction* dataBrowserAct = nullptr;
+  QAction* dataViewSelectorAct = nullptr;
+  QAction* editSurveyTextAct = nullptr;
+  QAction* pipeWallAct = nullptr;
+  QAction* aboutAct = nullptr;
+  QAction* aboutQtAct = nullptr;
+  QAction* homepageAct = nullptr;
+  QAction* checkForUpdatesAct = nullptr;
+  QAction* settingsAct = nullptr;
+  QAction* mfcModeAct = nullptr;
+  QAction* mfcColorMapAct = nullptr;
+  QAction* mfc3dWindowAct = nullptr;
+  QAction* mfcCrossSectionAct = nullptr;
+  QAction* trackingModeAct = nullptr;
+  QAction* interpretationZonesAct = nullptr;
+  QAction* spinnerCalibrationAct = nullptr;
+  QAction* interpretationTableAct = nullptr;
+  QAction* interpretationParametersAct = nullptr;
+  QAction* depthUnitAct = nullptr;
+  QAction* separatorAct = nullptr;
+  QAction* verticalSectionAct = nullptr;
+  QAction* wellTrajectory3DAct = nullptr;
+
+  QPointer<SurveyComboBox> surveyComboBox;
+  QPointer<ColumnWindow> currentColumnWindow;
+  QHBoxLayout* centralLayout = nullptr;
+  QString projectFilePath;
+  DataContainerWrapper dataContainerWrapper;
+  QPointer<DataBrowser> dataBrowser;
+  ColumnWindowMap columnWindowMap;
+  QPointer<QWidget> verticalSectionWindow;
+  QPointer<QWidget> wellTrajectory3DWindow;
+  bool updateCheckRequestedByUser = false;
+
+  // Actions that a later feature wires; no enabling rule touches them.
+  QList<QAction*> unwiredActions;
+  // Owned here; the selector objects have no Qt parent.
+  std::unique_ptr<SurveyComboBox> surveySelector;
+  std::unique_ptr<LogPassComboBox> logPassSelector;
+  std::unique_ptr<BusyInputFilter> busyInputFilter;
+};
