@@ -2,9 +2,11 @@
 
 #include "DlisWriter.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <vector>
 
 namespace dlisbench {
 
@@ -84,6 +86,31 @@ double PeakMemoryMB() {
   while (std::getline(status, line))
     if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
   return 0.0;
+}
+
+void Report(benchmark::State& state, int64_t bytes, int64_t count, char const* counter) {
+  state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+  state.counters[counter] = benchmark::Counter(double(count) * double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peak_MB"] = PeakMemoryMB();
+}
+
+void ReadPlain(benchmark::State& state, std::string const& path) {
+  std::vector<char> block(1 << 20);
+  for (auto _ : state) {
+    std::ifstream in(path, std::ios::binary);
+    while (in.read(block.data(), std::streamsize(block.size())) || in.gcount() > 0) benchmark::DoNotOptimize(block[0]);
+  }
+}
+
+bool Initialize(int argc, char** argv, double& size_mb) {
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--size_mb=", 10) == 0) size_mb = std::stod(argv[i] + 10);
+    else args.push_back(argv[i]);
+  }
+  int count = int(args.size());
+  benchmark::Initialize(&count, args.data());
+  return !benchmark::ReportUnrecognizedArguments(count, args.data());
 }
 
 }  // namespace dlisbench

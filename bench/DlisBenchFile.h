@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <string>
 
@@ -22,5 +24,14 @@ struct GeneratedFile {
 GeneratedFile Generate(double size_mb, std::string const& tag);
 // Peak resident memory of the process (VmHWM) in MB.
 double PeakMemoryMB();
+// Sets the bytes processed per iteration, the rate of count items per second
+// under the given counter name, and the peak memory.
+void Report(benchmark::State& state, int64_t bytes, int64_t count, char const* counter);
+// Reads the file in 1 MB blocks once per iteration, as the baseline of the
+// reader cases.
+void ReadPlain(benchmark::State& state, std::string const& path);
+// Takes --size_mb=N out of the arguments into size_mb and initialises the
+// benchmark library with the rest; false on an unrecognised argument.
+bool Initialize(int argc, char** argv, double& size_mb);
 
 }  // namespace dlisbench

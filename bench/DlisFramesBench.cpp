@@ -12,9 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,17 +25,11 @@ GeneratedFile g_big;
 GeneratedFile g_small;
 
 void Report(benchmark::State& state, int64_t bytes, int64_t rows) {
-  state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
-  state.counters["rows/s"] = benchmark::Counter(double(rows) * double(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["peak_MB"] = PeakMemoryMB();
+  dlisbench::Report(state, bytes, rows, "rows/s");
 }
 
 void PlainRead(benchmark::State& state) {
-  std::vector<char> block(1 << 20);
-  for (auto _ : state) {
-    std::ifstream in(g_big.path, std::ios::binary);
-    while (in.read(block.data(), std::streamsize(block.size())) || in.gcount() > 0) benchmark::DoNotOptimize(block[0]);
-  }
+  ReadPlain(state, g_big.path);
   Report(state, g_big.size, g_big.records);
 }
 
@@ -89,14 +81,7 @@ BENCHMARK(Resample)->Arg(250000)->Arg(500000)->Arg(1000000)->Unit(benchmark::kMi
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--size_mb=", 10) == 0) g_size_mb = std::stod(argv[i] + 10);
-    else args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  if (!Initialize(argc, argv, g_size_mb)) return 1;
   g_big = Generate(g_size_mb, "frames");
   g_small = Generate(8, "frames-small");
   std::printf("input: %.1f MB (%lld rows) and %.1f MB\n", double(g_big.size) / 1e6,

@@ -40,18 +40,11 @@ void Generate() {
 }
 
 void Report(benchmark::State& state, int64_t records) {
-  state.SetBytesProcessed(int64_t(state.iterations()) * g_file_size);
-  state.counters["records/s"] = benchmark::Counter(double(records) * double(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
-  state.counters["peak_MB"] = PeakMemoryMB();
+  dlisbench::Report(state, g_file_size, records, "records/s");
 }
 
 void PlainRead(benchmark::State& state) {
-  std::vector<char> block(1 << 20);
-  for (auto _ : state) {
-    std::ifstream in(g_path, std::ios::binary);
-    while (in.read(block.data(), std::streamsize(block.size())) || in.gcount() > 0) benchmark::DoNotOptimize(block[0]);
-  }
+  ReadPlain(state, g_path);
   Report(state, g_records);
 }
 
@@ -130,14 +123,7 @@ BENCHMARK(DecodeValues)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--size_mb=", 10) == 0) g_size_mb = std::stod(argv[i] + 10);
-    else args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  if (!Initialize(argc, argv, g_size_mb)) return 1;
   Generate();
   std::printf("input: %s, %.1f MB, %lld frame-data records\n", g_path.c_str(), double(g_file_size) / 1e6,
               static_cast<long long>(g_records));

@@ -3,14 +3,9 @@
 #include "display/column/ColumnWindow.h"
 #include "las/LASFile.h"
 #include "model/DataContainer.h"
-#include "model/DepthLogPass.h"
 #include "model/core/Corevantis.h"
-#include "survey/DirectionalSurveyData.h"
-#include "well/DepthMarker.h"
-#include "well/PipeStringData.h"
-#include "well/WellComponent.h"
-#include "well/Zone.h"
-#include "well/ZoneTrack.h"
+
+#include "WellData.h"
 
 #include <QApplication>
 #include <QFile>
@@ -59,25 +54,6 @@ QString WriteWideLas(QTemporaryDir const& dir)
   return path;
 }
 
-struct Well
-{
-  QList<Zone> perforations;
-  QList<ZoneTrack> zoneTracks;
-  QList<DepthMarker> markersA;
-  QList<DepthMarker> markersB;
-  PipeStringData pipeStrings;
-  QList<WellComponent> components;
-  QList<Zone> interpretationZones;
-  std::weak_ptr<DepthLogPass const> currentLogPass;
-  DirectionalSurveyData surveyData;
-
-  std::unique_ptr<ColumnWindow> MakeColumnWindow()
-  {
-    return std::make_unique<ColumnWindow>(0, perforations, zoneTracks, markersA, markersB, pipeStrings, components,
-                                          interpretationZones, currentLogPass, surveyData);
-  }
-};
-
 struct WidePass
 {
   WidePass()
@@ -97,7 +73,7 @@ struct WidePass
 void BM_Import300Channels(benchmark::State& state)
 {
   WidePass wide;
-  Well well;
+  WellData well;
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<ColumnWindow> window = well.MakeColumnWindow();
@@ -113,7 +89,7 @@ BENCHMARK(BM_Import300Channels)->Unit(benchmark::kMillisecond);
 void BM_MoveCursors1000Over300Tracks(benchmark::State& state)
 {
   WidePass wide;
-  Well well;
+  WellData well;
   std::unique_ptr<ColumnWindow> window = well.MakeColumnWindow();
   window->AddImportedDepthLog(wide.pass.get(), well.currentLogPass, well.markersA, well.markersB);
   for (auto _ : state)

@@ -19,11 +19,6 @@ QString WellSketchView::GetDescription() const
   return QStringLiteral("Well sketch");
 }
 
-std::pair<Depth, QString> WellSketchView::GetStatusMessage(int, int y) const
-{
-  return {ConvertYValueToDepth(y), QString()};
-}
-
 void WellSketchView::RenderToPainter(QPainter& painter, GenericInterval<Depth> const&, double, double,
                                      ColorScheme const& scheme)
 {
@@ -34,8 +29,5 @@ void WellSketchView::paintEvent(QPaintEvent*)
 {
   if (PrepareCachedPicture())
     cached_picture_->fill(Qt::black);
-  QPainter painter(this);
-  painter.drawPixmap(0, 0, *cached_picture_);
-  RenderMouseCursor(painter);
-  picture_stale_ = false;
+  PaintCachedPicture();
 }

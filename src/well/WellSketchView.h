@@ -25,8 +25,6 @@ public:
                  DirectionalSurveyData const& surveyData);
 
   QString GetDescription() const override;
-  // The depth of the row; no text.
-  std::pair<Depth, QString> GetStatusMessage(int x, int y) const override;
   std::optional<GenericInterval<Depth>> GetDepthInterval() const { return std::nullopt; }
 
   void RenderToPainter(QPainter& painter, GenericInterval<Depth> const& interval, double horizontalDpi,

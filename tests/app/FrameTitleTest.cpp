@@ -86,6 +86,20 @@ QString RefusingUrl()
   return QString("http://127.0.0.1:%1/releases/").arg(port);
 }
 
+// Points the update check at a local server answering with the status, or, for
+// an empty status, at a port that refuses the connection (then null).
+std::unique_ptr<HttpResponder> ServeUpdateCheck(QByteArray const& status)
+{
+  if (status.isEmpty())
+  {
+    SettingsSingleton::Instance()->SetUpdateCheckUrl(RefusingUrl());
+    return nullptr;
+  }
+  auto server = std::make_unique<HttpResponder>(status);
+  SettingsSingleton::Instance()->SetUpdateCheckUrl(server->Url());
+  return server;
+}
+
 bool CheckDone(CorevantisFrame& frame)
 {
   return frame.findChildren<QNetworkAccessManager*>().isEmpty();
@@ -148,16 +162,7 @@ TEST_F(FrameTitle, UpdateCheckFromTheMenu)
   {
     SCOPED_TRACE(c.status.toStdString() + " " + std::to_string(c.answer));
     UrlCatcher catcher;
-    std::unique_ptr<HttpResponder> server;
-    if (!c.status.isEmpty())
-    {
-      server = std::make_unique<HttpResponder>(c.status);
-      SettingsSingleton::Instance()->SetUpdateCheckUrl(server->Url());
-    }
-    else
-    {
-      SettingsSingleton::Instance()->SetUpdateCheckUrl(RefusingUrl());
-    }
+    std::unique_ptr<HttpResponder> const server = ServeUpdateCheck(c.status);
     ShownBox shown;
     ModalScript script;
     script.Then(CloseBox(&shown, c.answer));
@@ -192,16 +197,7 @@ TEST(FrameUpdateCheck, AutomaticCheckSpeaksOnlyOfANewVersion)
     SCOPED_TRACE(c.status.toStdString());
     SettingsSingleton::Instance()->ClearAllSettings();
     SettingsSingleton::Instance()->SetIsMaximized(false);
-    std::unique_ptr<HttpResponder> server;
-    if (!c.status.isEmpty())
-    {
-      server = std::make_unique<HttpResponder>(c.status);
-      SettingsSingleton::Instance()->SetUpdateCheckUrl(server->Url());
-    }
-    else
-    {
-      SettingsSingleton::Instance()->SetUpdateCheckUrl(RefusingUrl());
-    }
+    std::unique_ptr<HttpResponder> const server = ServeUpdateCheck(c.status);
     ASSERT_TRUE(SettingsSingleton::Instance()->GetAutomaticCheckForUpdates());
 
     ShownBox shown;

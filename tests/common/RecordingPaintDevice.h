@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QColor>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-// A paint device that keeps the texts drawn on it (with baseline point and pen
-// colour) instead of pixels, so tests check drawn text by content, never by
-// glyph pixels. 96 dots per inch.
+// A paint device that keeps what was drawn instead of pixels: each text with its
+// baseline point (in device coordinates), pen colour and font weight, each line
+// with its pen colour, and each filled rectangle or path (by its bounding
+// rectangle) with its brush colour. Widgets draw into it through their ordinary
+// painter code, so tests check texts by content and place, never by glyph pixels
+// (fonts differ between machines). 96 dots per inch.
 class RecordingPaintDevice : public QPaintDevice
 {
 public:
@@ -19,6 +24,17 @@ public:
     QString text;
     QPointF position;
     QColor colour;
+    bool bold;
+  };
+  struct Line
+  {
+    QLineF line;
+    QColor colour;
+  };
+  struct Fill
+  {
+    QRectF rect;
+    QColor colour;
   };
 
   RecordingPaintDevice(int width, int height);
@@ -26,8 +42,12 @@ public:
 
   QPaintEngine* paintEngine() const override;
   std::vector<Text> const& Texts() const;
+  std::vector<Line> const& Lines() const;
+  std::vector<Fill> const& Fills() const;
   // All recorded strings in drawing order.
   std::vector<QString> Strings() const;
+  // The recorded text equal to the given one, or null.
+  Text const* Find(QString const& text) const;
   // The first recorded text that contains the part, or null.
   Text const* FindContaining(QString const& part) const;
   void Clear();

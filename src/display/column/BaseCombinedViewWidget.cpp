@@ -20,6 +20,11 @@ std::optional<GenericInterval<Depth>> BaseCombinedViewWidget::GetDepthInterval()
   return std::nullopt;
 }
 
+void BaseCombinedViewWidget::RenderScales(QPainter& painter, int headerHeight, QColor const& lineColour)
+{
+  header_->RenderScalesToPainter(painter, headerHeight, lineColour);
+}
+
 QString BaseCombinedViewWidget::GetBaseViewWidgetName() const
 {
   return GetBaseViewWidget()->GetName();
@@ -86,4 +91,33 @@ void BaseCombinedViewWidget::ConnectSignalsSlots(ColumnWindow const* columnWindo
   connect(header_, &BaseScaleView::AdjustHeight_Signal, columnWindow, &ColumnWindow::OnScaleHeightChanged);
   connect(view, &BaseViewWidget::VisibleHeightChanged_Signal, columnWindow, &ColumnWindow::OnVisibleHeightChanged);
   connect(view, &BaseViewWidget::VisibilityChanged_Signal, columnWindow, &ColumnWindow::OnVisibleWidgetsChanged);
+}
+
+void BaseCombinedViewWidget::AddHeaderAndView(QWidget* view)
+{
+  layout_->addWidget(header_);
+  layout_->addWidget(view);
+}
+
+void BaseCombinedViewWidget::SetStretchingSizePolicies(QWidget* view)
+{
+  QSizePolicy framePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  framePolicy.setHorizontalStretch(1);
+  setSizePolicy(framePolicy);
+  QSizePolicy viewPolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  viewPolicy.setHorizontalStretch(1);
+  viewPolicy.setVerticalStretch(1);
+  view->setSizePolicy(viewPolicy);
+  QSizePolicy headerPolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  headerPolicy.setHorizontalStretch(1);
+  headerPolicy.setVerticalStretch(0);
+  header_->setSizePolicy(headerPolicy);
+}
+
+void BaseCombinedViewWidget::SetNarrowHeaderSizePolicy()
+{
+  QSizePolicy headerPolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+  headerPolicy.setHorizontalStretch(0);
+  headerPolicy.setVerticalStretch(0);
+  header_->setSizePolicy(headerPolicy);
 }

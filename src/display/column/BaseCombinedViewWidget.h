@@ -32,8 +32,8 @@ public:
   // The depth range the track's data covers; none for tracks without data.
   virtual std::optional<GenericInterval<Depth>> GetDepthInterval() const;
   // The header for the printed page: header height in pixels and the colour of
-  // the separator lines between header rows.
-  virtual void RenderScales(QPainter& painter, int headerHeight, QColor const& lineColour) = 0;
+  // the separator lines between header rows. By default the header draws itself.
+  virtual void RenderScales(QPainter& painter, int headerHeight, QColor const& lineColour);
   // The body for the printed page: horizontal and vertical resolution, first
   // grid depth and grid step (settings unit).
   virtual void RenderDataview(QPainter& painter, GenericInterval<Depth> const& interval, double horizontalDpi,
@@ -71,6 +71,14 @@ protected:
 
   // The connections every kind of track shares.
   void ConnectSignalsSlots(ColumnWindow const* columnWindow, BaseViewWidget* view);
+  // Stacks the header above the view.
+  void AddHeaderAndView(QWidget* view);
+  // Size policies of a track that takes a share of the spare width: frame and
+  // view grow both ways, the header keeps its height.
+  void SetStretchingSizePolicies(QWidget* view);
+  // Size policy of the header of a track that keeps its own width: it may grow
+  // from its size hint but takes no share of the spare space.
+  void SetNarrowHeaderSizePolicy();
 
   QVBoxLayout* layout_;
   BaseScaleView* header_ = nullptr;

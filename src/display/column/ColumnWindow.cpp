@@ -318,12 +318,7 @@ void ColumnWindow::AddImportedDepthLog(DepthLogPass const* pass,
   UpdateAutomaticDataViews(pass, currentLogPass, markersA, markersB);
   // Passes with caliper fingers get caliper tracks with the caliper imaging;
   // until then every pass shows its first tracks.
-  DisplayFirstCVWs();
-  DisplayDefaultViews();
-  // Shown tracks report themselves only while the window is on screen; fit
-  // here so that a window in the background shows the new data as well.
-  OnVisibleWidgetsChanged();
-  OnZoomHome();
+  ShowArrivedData();
 }
 
 void ColumnWindow::AddRestoredDepthLog(DepthLogPass const* pass,
@@ -338,12 +333,7 @@ void ColumnWindow::OnTimeLogAdded(std::weak_ptr<TimeLog const> const& timeLog,
                                   QList<DepthMarker> const& markersA, QList<DepthMarker> const& markersB)
 {
   UpdateAutomaticDataViews(timeLog, currentLogPass, markersA, markersB);
-  DisplayFirstCVWs();
-  DisplayDefaultViews();
-  // Shown tracks report themselves only while the window is on screen; fit
-  // here so that a window in the background shows the new data as well.
-  OnVisibleWidgetsChanged();
-  OnZoomHome();
+  ShowArrivedData();
 }
 
 void ColumnWindow::AddRestoredTimeLog(std::weak_ptr<TimeLog const> const& timeLog,
@@ -359,16 +349,31 @@ bool ColumnWindow::HasNoDataOfItsOwn()
   return views.isEmpty() || (views.size() == 1 && views.front()->objectName() == DeviationDataView::OBJECT_NAME_);
 }
 
+void ColumnWindow::RefitWhenWithoutData()
+{
+  if (HasNoDataOfItsOwn()) {
+    override_automatic_displayed_interval_ = false;
+    OnVisibleWidgetDataChanged();
+  }
+}
+
+void ColumnWindow::ShowArrivedData()
+{
+  DisplayFirstCVWs();
+  DisplayDefaultViews();
+  // Shown tracks report themselves only while the window is on screen; fit
+  // here so that a window in the background shows the new data as well.
+  OnVisibleWidgetsChanged();
+  OnZoomHome();
+}
+
 void ColumnWindow::UpdateAutomaticDataViews(DepthLogPass const* pass,
                                             std::weak_ptr<DepthLogPass const> const& currentLogPass,
                                             QList<DepthMarker> const& markersA, QList<DepthMarker> const& markersB)
 {
   if (pass == nullptr)
     return;
-  if (HasNoDataOfItsOwn()) {
-    override_automatic_displayed_interval_ = false;
-    OnVisibleWidgetDataChanged();
-  }
+  RefitWhenWithoutData();
   // Looked up per channel, so a mnemonic repeated within the pass joins the
   // track its first channel created, and only automatic tracks take channels
   // here (a user track may carry a mnemonic's name too).
@@ -388,10 +393,7 @@ void ColumnWindow::UpdateAutomaticDataViews(std::weak_ptr<TimeLog const> const& 
   std::shared_ptr<TimeLog const> const log = timeLog.lock();
   if (!log)
     return;
-  if (HasNoDataOfItsOwn()) {
-    override_automatic_displayed_interval_ = false;
-    OnVisibleWidgetDataChanged();
-  }
+  RefitWhenWithoutData();
   QList<QString> const names = log->GetDataChannelNames();
   for (int i = 0; i < names.size(); ++i) {
     QString trackName = names[i];
@@ -988,17 +990,22 @@ void ColumnWindow::OnShiftStart()
   undo_redo_.StartBatch();
 }
 
+std::optional<DataChannelIdentifier> ColumnWindow::EditedChannel(DataChannelIdentifier const* channel) const
+{
+  if (channel != nullptr)
+    return *channel;
+  std::shared_ptr<DepthLogPass const> const pass = current_log_pass_.lock();
+  if (!pass)
+    return std::nullopt;
+  return DataChannelIdentifier(pass->GetLogPassIdentifier(), -1);
+}
+
 void ColumnWindow::OnShift(DataChannelIdentifier const* channel, Depth const& shift)
 {
-  DataChannelIdentifier identifier;
-  if (channel != nullptr) {
-    identifier = *channel;
-  } else {
-    std::shared_ptr<DepthLogPass const> const pass = current_log_pass_.lock();
-    if (!pass)
-      return;
-    identifier = DataChannelIdentifier(pass->GetLogPassIdentifier(), -1);
-  }
+  std::optional<DataChannelIdentifier> const edited = EditedChannel(channel);
+  if (!edited)
+    return;
+  DataChannelIdentifier const& identifier = *edited;
   undo_redo_.InsertShiftCommand(this, identifier, shift);
   emit ApplyShift_Signal(identifier, shift);
 }
@@ -1025,15 +1032,10 @@ void ColumnWindow::OnStretch(DataChannelIdentifier const* channel, Depth const& 
                         (from.GetValue_metric() - anchor.GetValue_metric());
   if (!std::isfinite(factor) || !(factor > 0.0))
     return;
-  DataChannelIdentifier identifier;
-  if (channel != nullptr) {
-    identifier = *channel;
-  } else {
-    std::shared_ptr<DepthLogPass const> const pass = current_log_pass_.lock();
-    if (!pass)
-      return;
-    identifier = DataChannelIdentifier(pass->GetLogPassIdentifier(), -1);
-  }
+  std::optional<DataChannelIdentifier> const edited = EditedChannel(channel);
+  if (!edited)
+    return;
+  DataChannelIdentifier const& identifier = *edited;
   undo_redo_.InsertStretchCommand(this, identifier, from, to, anchor);
   emit ApplyStretch_Signal(identifier, from, to, anchor);
 }

@@ -265,6 +265,13 @@ private:
   // Hides the frame, cuts its connections to this window and deletes it.
   void DeleteTrackFrame(BaseCombinedViewWidget* frame);
   bool HasNoDataOfItsOwn();
+  // A window that shows no data of its own yet fits anew to the data arriving.
+  void RefitWhenWithoutData();
+  // After new data: shows the first and the default tracks and fits the view.
+  void ShowArrivedData();
+  // The channel a shift or stretch applies to: the given one, or with none the
+  // whole current pass; nothing without a current pass.
+  std::optional<DataChannelIdentifier> EditedChannel(DataChannelIdentifier const* channel) const;
 
   std::shared_ptr<ScrollAreaWrapper> scroll_area_wrapper_;
   DirectionalSurveyData const& survey_data_;

@@ -1,5 +1,7 @@
 #include "display/column/CombinedDataViewWidget.h"
 
+#include "display/column/BaseScaleView.h"
+#include "display/column/ColumnWindow.h"
 #include "display/views/BaseDataView.h"
 #include "viewconfig/BaseScaleDialog.h"
 
@@ -7,6 +9,25 @@
 #include <QMenu>
 
 CombinedDataViewWidget::CombinedDataViewWidget(QWidget* parent) : BaseCombinedViewWidget(parent) {}
+
+void CombinedDataViewWidget::SetUpDataViewFrame(ColumnWindow const* columnWindow, BaseDataView* view)
+{
+  connect(header_, &BaseScaleView::SetSelectedCurveInfo_Signal, view, &BaseDataView::SetSelectedScaleCurveInfo);
+  connect(view, &BaseDataView::HorizontalZoomEnd_Signal, this, &BaseCombinedViewWidget::HorizontalZoomEnd_Signal);
+  connect(view, &BaseDataView::ApplyShift_Signal, this, &BaseCombinedViewWidget::ApplyShift_Signal);
+  connect(view, &BaseDataView::ShiftStarted_Signal, this, &BaseCombinedViewWidget::ShiftStarted_Signal);
+  connect(view, &BaseDataView::ApplyStretch_Signal, this, &BaseCombinedViewWidget::ApplyStretch_Signal);
+
+  AddHeaderAndView(view);
+  SetStretchingSizePolicies(view);
+
+  ConnectSignalsSlots(columnWindow, view);
+
+  connect(view, &BaseDataView::PushUndoObject_Signal, columnWindow, &ColumnWindow::PushUndo);
+  connect(view, &BaseDataView::ShiftCompleted_Signal, columnWindow, &ColumnWindow::OnShiftCompleted);
+  connect(view, &BaseDataView::DepthStretchCompleted_Signal, columnWindow, &ColumnWindow::OnDepthStretchCompleted);
+  connect(view, &BaseDataView::DepthStretchStarted_Signal, columnWindow, &ColumnWindow::OnDepthStretchStarted);
+}
 
 std::optional<GenericInterval<Depth>> CombinedDataViewWidget::GetDepthInterval() const
 {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class BaseDataView;
+class ColumnWindow;
 struct ScaleItemParameters;
 
 // A track whose view is a curve track: it forwards the scale operations that
@@ -37,6 +38,11 @@ public slots:
 
 protected:
   explicit CombinedDataViewWidget(QWidget* parent);
+
+  // Lays out header and view with the stretching size policies and makes the
+  // connections of a curve track: scale selection, zoom, shift and stretch
+  // forwarded to the frame, undo and edit notices to the column window.
+  void SetUpDataViewFrame(ColumnWindow const* columnWindow, BaseDataView* view);
 
   // Fills a menu with "Horizontal Scales", "Markers" (A, B) and "Show Baseline".
   void AddDataViewMenuEntries(QMenu& menu);

@@ -5,7 +5,6 @@
 #include "display/views/DepthAxis.h"
 
 #include <QAbstractScrollArea>
-#include <QVBoxLayout>
 
 DepthAxisCombinedViewWidget::DepthAxisCombinedViewWidget(QAbstractScrollArea* scrollArea,
                                                          ColumnWindow const* columnWindow, QString const& name,
@@ -19,18 +18,14 @@ DepthAxisCombinedViewWidget::DepthAxisCombinedViewWidget(QAbstractScrollArea* sc
 
   connect(columnWindow, &ColumnWindow::DepthUnitChanged_Signal, header, &DepthAxisScale::DepthUnitChanged_Signal);
 
-  layout_->addWidget(header_);
-  layout_->addWidget(view_);
+  AddHeaderAndView(view_);
 
   QSizePolicy framePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
   framePolicy.setHorizontalStretch(0);
   framePolicy.setVerticalStretch(1);
   setSizePolicy(framePolicy);
   view_->setSizePolicy(framePolicy);
-  QSizePolicy headerPolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-  headerPolicy.setHorizontalStretch(0);
-  headerPolicy.setVerticalStretch(0);
-  header_->setSizePolicy(headerPolicy);
+  SetNarrowHeaderSizePolicy();
 
   ConnectSignalsSlots(columnWindow, view_);
   hide();
@@ -44,11 +39,6 @@ BaseViewWidget* DepthAxisCombinedViewWidget::GetBaseViewWidget()
 BaseViewWidget const* DepthAxisCombinedViewWidget::GetBaseViewWidget() const
 {
   return view_;
-}
-
-void DepthAxisCombinedViewWidget::RenderScales(QPainter& painter, int headerHeight, QColor const& lineColour)
-{
-  header_->RenderScalesToPainter(painter, headerHeight, lineColour);
 }
 
 void DepthAxisCombinedViewWidget::RenderDataview(QPainter& painter, GenericInterval<Depth> const& interval, double,

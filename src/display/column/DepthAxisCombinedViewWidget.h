@@ -19,7 +19,6 @@ public:
 
   BaseViewWidget* GetBaseViewWidget() override;
   BaseViewWidget const* GetBaseViewWidget() const override;
-  void RenderScales(QPainter& painter, int headerHeight, QColor const& lineColour) override;
   // The printed axis: ticks every 2.5 inches, black on white, labels not bold.
   void RenderDataview(QPainter& painter, GenericInterval<Depth> const& interval, double horizontalDpi,
                       double verticalDpi, double firstGridDepth, double gridStep) override;

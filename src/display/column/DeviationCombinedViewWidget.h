@@ -25,7 +25,6 @@ public:
   BaseViewWidget const* GetBaseViewWidget() const override;
   BaseDataView const* GetBaseDataView() const override;
   BaseDataView* GetBaseDataView() override;
-  void RenderScales(QPainter& painter, int headerHeight, QColor const& lineColour) override;
   // The printed body: the depth grid, then the curves in print colours.
   void RenderDataview(QPainter& painter, GenericInterval<Depth> const& interval, double horizontalDpi,
                       double verticalDpi, double firstGridDepth, double gridStep) override;

@@ -11,7 +11,6 @@ class IntermediateCombinedViewWidget : public CombinedDataViewWidget
   Q_OBJECT
 
 public:
-  void RenderScales(QPainter& painter, int headerHeight, QColor const& lineColour) override;
   // The printed body: the depth grid, then the curves in print colours.
   void RenderDataview(QPainter& painter, GenericInterval<Depth> const& interval, double horizontalDpi,
                       double verticalDpi, double firstGridDepth, double gridStep) override;

@@ -6,7 +6,6 @@
 #include "well/WellSketchView.h"
 
 #include <QAbstractScrollArea>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -46,20 +45,8 @@ WellSketchCombinedViewWidget::WellSketchCombinedViewWidget(QAbstractScrollArea* 
   connect(view_, &WellSketchView::WellComponentClicked_Signal, this,
           &WellSketchCombinedViewWidget::WellComponentClicked_Signal);
 
-  layout_->addWidget(header_);
-  layout_->addWidget(view_);
-
-  QSizePolicy framePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  framePolicy.setHorizontalStretch(1);
-  setSizePolicy(framePolicy);
-  QSizePolicy viewPolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  viewPolicy.setHorizontalStretch(1);
-  viewPolicy.setVerticalStretch(1);
-  view_->setSizePolicy(viewPolicy);
-  QSizePolicy headerPolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  headerPolicy.setHorizontalStretch(1);
-  headerPolicy.setVerticalStretch(0);
-  header_->setSizePolicy(headerPolicy);
+  AddHeaderAndView(view_);
+  SetStretchingSizePolicies(view_);
 
   ConnectSignalsSlots(columnWindow, view_);
   hide();
@@ -78,11 +65,6 @@ BaseViewWidget const* WellSketchCombinedViewWidget::GetBaseViewWidget() const
 std::optional<GenericInterval<Depth>> WellSketchCombinedViewWidget::GetDepthInterval() const
 {
   return view_->GetDepthInterval();
-}
-
-void WellSketchCombinedViewWidget::RenderScales(QPainter& painter, int headerHeight, QColor const& lineColour)
-{
-  header_->RenderScalesToPainter(painter, headerHeight, lineColour);
 }
 
 void WellSketchCombinedViewWidget::RenderDataview(QPainter& painter, GenericInterval<Depth> const& interval,

@@ -26,7 +26,6 @@ public:
   BaseViewWidget const* GetBaseViewWidget() const override;
   // The range the pipe strings span.
   std::optional<GenericInterval<Depth>> GetDepthInterval() const override;
-  void RenderScales(QPainter& painter, int headerHeight, QColor const& lineColour) override;
   // The printed sketch, in the print colours.
   void RenderDataview(QPainter& painter, GenericInterval<Depth> const& interval, double horizontalDpi,
                       double verticalDpi, double firstGridDepth, double gridStep) override;

@@ -5,7 +5,6 @@
 #include "display/views/ZoneView.h"
 
 #include <QAbstractScrollArea>
-#include <QVBoxLayout>
 
 ZoneCombinedViewWidget::ZoneCombinedViewWidget(QAbstractScrollArea* scrollArea, ColumnWindow const* columnWindow,
                                                BaseViewWidgetParameters const* parameters,
@@ -20,8 +19,7 @@ ZoneCombinedViewWidget::ZoneCombinedViewWidget(QAbstractScrollArea* scrollArea, 
 
   connect(view_, &ZoneView::ZoneClicked_Signal, this, &ZoneCombinedViewWidget::ZoneClicked_Signal);
 
-  layout_->addWidget(header_);
-  layout_->addWidget(view_);
+  AddHeaderAndView(view_);
 
   QSizePolicy framePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   framePolicy.setHorizontalStretch(0);
@@ -30,10 +28,7 @@ ZoneCombinedViewWidget::ZoneCombinedViewWidget(QAbstractScrollArea* scrollArea, 
   QSizePolicy viewPolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
   viewPolicy.setVerticalStretch(1);
   view_->setSizePolicy(viewPolicy);
-  QSizePolicy headerPolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-  headerPolicy.setHorizontalStretch(0);
-  headerPolicy.setVerticalStretch(0);
-  header_->setSizePolicy(headerPolicy);
+  SetNarrowHeaderSizePolicy();
 
   ConnectSignalsSlots(columnWindow, view_);
   hide();
@@ -47,11 +42,6 @@ BaseViewWidget* ZoneCombinedViewWidget::GetBaseViewWidget()
 BaseViewWidget const* ZoneCombinedViewWidget::GetBaseViewWidget() const
 {
   return view_;
-}
-
-void ZoneCombinedViewWidget::RenderScales(QPainter& painter, int headerHeight, QColor const& lineColour)
-{
-  header_->RenderScalesToPainter(painter, headerHeight, lineColour);
 }
 
 void ZoneCombinedViewWidget::RenderDataview(QPainter& painter, GenericInterval<Depth> const& interval,

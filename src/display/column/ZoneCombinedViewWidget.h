@@ -25,7 +25,6 @@ public:
 
   BaseViewWidget* GetBaseViewWidget() override;
   BaseViewWidget const* GetBaseViewWidget() const override;
-  void RenderScales(QPainter& painter, int headerHeight, QColor const& lineColour) override;
   void RenderDataview(QPainter& painter, GenericInterval<Depth> const& interval, double horizontalDpi,
                       double verticalDpi, double firstGridDepth, double gridStep) override;
 

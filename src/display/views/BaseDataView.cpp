@@ -47,6 +47,37 @@ std::shared_ptr<BaseDepthDataChannel const> DrawableChannel(DepthCurve const& cu
   return channel;
 }
 
+// The raw samples of a drawable curve with the index range of them that falls
+// into a drawing interval; no channel when there is nothing to draw.
+struct VisibleRawSamples
+{
+  std::shared_ptr<BaseDepthDataChannel const> channel;
+  std::shared_ptr<std::vector<double> const> depths;
+  BaseDataView::RenderParameters range;
+  float const* samples = nullptr;
+
+  // Pixel row of sample n.
+  int RowOf(std::int64_t n, int height, GenericInterval<Depth> const& interval) const
+  {
+    Depth const depth(Corevantis::SettingsDepthToMetricDepth((*depths)[static_cast<std::size_t>(n)]));
+    return BaseViewWidget::ConvertDepthToYValue(depth, height, interval);
+  }
+};
+
+VisibleRawSamples FindVisibleRawSamples(DepthCurve const& curve, int height, GenericInterval<Depth> const& interval)
+{
+  auto channel = DrawableChannel(curve);
+  std::shared_ptr<std::vector<double> const> depths = curve.GetDepth_settings_unit().lock();
+  if (!channel || !depths || depths->size() != channel->size())
+    return {};
+  BaseDataView::RenderParameters const range = BaseDataView::CalculateRenderParameters(
+    channel->size(), curve.GetMinDepth(), curve.GetMaxDepth(), height, interval);
+  if (!range.valid || range.last < range.first)
+    return {};
+  float const* samples = channel->begin();
+  return {std::move(channel), std::move(depths), range, samples};
+}
+
 }  // namespace
 
 BaseDataView::BaseDataView(BaseCombinedViewWidget* frame, QString const& name,
@@ -635,22 +666,16 @@ int BaseDataView::RenderCurve(DepthCurve const& curve, unsigned width, unsigned 
 int BaseDataView::RenderRawCurve(DepthCurve const& curve, int width, int height,
                                  GenericInterval<Depth> const& interval)
 {
-  auto channel = DrawableChannel(curve);
-  std::shared_ptr<std::vector<double> const> depths = curve.GetDepth_settings_unit().lock();
-  if (!channel || !depths || depths->size() != channel->size())
+  VisibleRawSamples const visible = FindVisibleRawSamples(curve, height, interval);
+  if (!visible.channel)
     return 0;
-  RenderParameters const range =
-    CalculateRenderParameters(channel->size(), curve.GetMinDepth(), curve.GetMaxDepth(), height, interval);
-  if (!range.valid || range.last < range.first)
-    return 0;
+  RenderParameters const& range = visible.range;
   Interval const scale = GetScale(curve);
-  float const* samples = channel->begin();
+  float const* samples = visible.samples;
   int count = 0;
   for (std::int64_t n = range.first; n <= range.last; ++n) {
-    auto const i = static_cast<std::size_t>(n);
-    Depth const depth(Corevantis::SettingsDepthToMetricDepth((*depths)[i]));
-    int const row = ConvertDepthToYValue(depth, height, interval);
-    WritePoint(count, QPointF(ValueToColumn(samples[i], scale, width), row));
+    int const row = visible.RowOf(n, height, interval);
+    WritePoint(count, QPointF(ValueToColumn(samples[static_cast<std::size_t>(n)], scale, width), row));
   }
   return count;
 }
@@ -658,20 +683,13 @@ int BaseDataView::RenderRawCurve(DepthCurve const& curve, int width, int height,
 int BaseDataView::RenderRawCurveAsBins(DepthCurve const& curve, int width, int height,
                                        GenericInterval<Depth> const& interval)
 {
-  auto channel = DrawableChannel(curve);
-  std::shared_ptr<std::vector<double> const> depths = curve.GetDepth_settings_unit().lock();
-  if (!channel || !depths || depths->size() != channel->size())
+  VisibleRawSamples const visible = FindVisibleRawSamples(curve, height, interval);
+  if (!visible.channel)
     return 0;
-  RenderParameters const range =
-    CalculateRenderParameters(channel->size(), curve.GetMinDepth(), curve.GetMaxDepth(), height, interval);
-  if (!range.valid || range.last < range.first)
-    return 0;
+  RenderParameters const& range = visible.range;
   Interval const scale = GetScale(curve);
-  float const* samples = channel->begin();
-  auto rowOf = [&](std::int64_t n) {
-    return ConvertDepthToYValue(Depth(Corevantis::SettingsDepthToMetricDepth((*depths)[static_cast<std::size_t>(n)])),
-                                height, interval);
-  };
+  float const* samples = visible.samples;
+  auto rowOf = [&](std::int64_t n) { return visible.RowOf(n, height, interval); };
 
   int count = 0;
   // Minimum and maximum over the finite samples of one row; a row without any

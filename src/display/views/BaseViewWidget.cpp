@@ -165,6 +165,19 @@ void BaseViewWidget::hideEvent(QHideEvent* event)
   QWidget::hideEvent(event);
 }
 
+std::pair<Depth, QString> BaseViewWidget::GetStatusMessage(int, int y) const
+{
+  return {ConvertYValueToDepth(y), QString()};
+}
+
+void BaseViewWidget::PaintCachedPicture()
+{
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, *cached_picture_);
+  RenderMouseCursor(painter);
+  picture_stale_ = false;
+}
+
 bool BaseViewWidget::PrepareCachedPicture()
 {
   if (!cached_picture_ || cached_picture_->size() != size()) {

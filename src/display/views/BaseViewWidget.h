@@ -31,8 +31,9 @@ public:
 
   // A short text naming the kind of track.
   virtual QString GetDescription() const = 0;
-  // The depth at row y and the status-bar text for the pointer at (x, y).
-  virtual std::pair<Depth, QString> GetStatusMessage(int x, int y) const = 0;
+  // The depth at row y and the status-bar text for the pointer at (x, y); by
+  // default the depth alone, with no text.
+  virtual std::pair<Depth, QString> GetStatusMessage(int x, int y) const;
 
   QString GetName() const { return name_; }
   Depth GetTopDepthVisible() const;
@@ -85,6 +86,9 @@ protected:
   // Makes a new cached picture when there is none or the size changed; returns
   // whether the picture has to be drawn.
   bool PrepareCachedPicture();
+  // Draws the cached picture and the cursor over it onto the widget; the
+  // picture counts as up to date afterwards.
+  void PaintCachedPicture();
 
   BaseViewWidgetParameters const* parameters_;
   DirectionalSurveyData const& survey_data_;

@@ -26,11 +26,6 @@ QString DepthAxis::GetDescription() const
   return QStringLiteral("Depth axis");
 }
 
-std::pair<Depth, QString> DepthAxis::GetStatusMessage(int, int y) const
-{
-  return {ConvertYValueToDepth(y), QString()};
-}
-
 void DepthAxis::RenderToPainter(QPainter& painter, GenericInterval<Depth> const& interval, double dotsPerInch,
                                 double inchesPerTick, QColor const& background, bool bold)
 {
@@ -46,8 +41,5 @@ void DepthAxis::paintEvent(QPaintEvent*)
     DepthAxisRenderer::RenderToPainter(picturePainter, parameters_->GetViewDepthInterval(), Corevantis::DPI_Y, 1.0,
                                        Qt::lightGray, true);
   }
-  QPainter painter(this);
-  painter.drawPixmap(0, 0, *cached_picture_);
-  RenderMouseCursor(painter);
-  picture_stale_ = false;
+  PaintCachedPicture();
 }

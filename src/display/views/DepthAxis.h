@@ -19,8 +19,6 @@ public:
   // 0.4 inch wide.
   QSize sizeHint() const override;
   QString GetDescription() const override;
-  // The depth of the row; the status bar shows no text for the depth axis.
-  std::pair<Depth, QString> GetStatusMessage(int x, int y) const override;
 
   void RenderToPainter(QPainter& painter, GenericInterval<Depth> const& interval, double dotsPerInch,
                        double inchesPerTick, QColor const& background, bool bold);

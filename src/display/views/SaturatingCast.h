@@ -7,8 +7,12 @@
 // overflow: NaN gives 0, values beyond the int range give its nearest end.
 namespace SaturatingCast {
 
-// Rounds half away from zero.
-inline int Round(double value)
+namespace Detail {
+
+// Handles NaN and the ends of the range; convert turns the remaining values,
+// which lie strictly inside the int range, into an int.
+template <typename Convert>
+int Saturate(double value, Convert convert)
 {
   if (std::isnan(value))
     return 0;
@@ -16,19 +20,21 @@ inline int Round(double value)
     return INT_MAX;
   if (value <= static_cast<double>(INT_MIN))
     return INT_MIN;
-  return static_cast<int>(std::lround(value));
+  return convert(value);
+}
+
+}  // namespace Detail
+
+// Rounds half away from zero.
+inline int Round(double value)
+{
+  return Detail::Saturate(value, [](double inRange) { return static_cast<int>(std::lround(inRange)); });
 }
 
 // Truncates toward zero.
 inline int Truncate(double value)
 {
-  if (std::isnan(value))
-    return 0;
-  if (value >= static_cast<double>(INT_MAX))
-    return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN))
-    return INT_MIN;
-  return static_cast<int>(value);
+  return Detail::Saturate(value, [](double inRange) { return static_cast<int>(inRange); });
 }
 
 }  // namespace SaturatingCast

@@ -20,11 +20,6 @@ QString ZoneView::GetDescription() const
   return QStringLiteral("Zones");
 }
 
-std::pair<Depth, QString> ZoneView::GetStatusMessage(int, int y) const
-{
-  return {ConvertYValueToDepth(y), QString()};
-}
-
 void ZoneView::RenderToPainter(QPainter& painter, GenericInterval<Depth> const&, int)
 {
   painter.fillRect(painter.window(), Qt::white);
@@ -34,8 +29,5 @@ void ZoneView::paintEvent(QPaintEvent*)
 {
   if (PrepareCachedPicture())
     cached_picture_->fill(Qt::black);
-  QPainter painter(this);
-  painter.drawPixmap(0, 0, *cached_picture_);
-  RenderMouseCursor(painter);
-  picture_stale_ = false;
+  PaintCachedPicture();
 }

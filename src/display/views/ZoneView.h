@@ -24,8 +24,6 @@ public:
            QList<Zone> const& interpretationZones, DirectionalSurveyData const& surveyData);
 
   QString GetDescription() const override;
-  // The depth of the row; no text.
-  std::pair<Depth, QString> GetStatusMessage(int x, int y) const override;
   // Zones are not data: the track never widens the column window's range.
   std::optional<GenericInterval<Depth>> GetDepthInterval() const { return std::nullopt; }
 

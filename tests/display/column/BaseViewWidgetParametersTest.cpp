@@ -12,11 +12,6 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-GenericInterval<Depth> Range(double top, double bottom)
-{
-  return GenericInterval<Depth>(Depth(top), Depth(bottom));
-}
-
 class DepthWindowTest : public DisplayTest
 {
 protected:

@@ -20,11 +20,6 @@
 #include <memory>
 #include <optional>
 
-inline GenericInterval<Depth> Range(double top, double bottom)
-{
-  return GenericInterval<Depth>(Depth(top), Depth(bottom));
-}
-
 // Compares two ranges to a tolerance in metres.
 inline ::testing::AssertionResult RangeNear(GenericInterval<Depth> const& actual, double top, double bottom,
                                             double tolerance = 1e-6)

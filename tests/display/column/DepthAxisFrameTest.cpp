@@ -4,7 +4,7 @@
 #include "display/views/BaseViewWidget.h"
 
 #include "ColumnWindowFixture.h"
-#include "TextRecorder.h"
+#include "common/RecordingPaintDevice.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -99,7 +99,7 @@ TEST_F(DepthAxisFrameTest, PrintsTicksTitleAndUnit)
   EXPECT_EQ(image.pixelColor(50, row + 30), QColor(Qt::white));
 
   frame_->GetBaseScaleView()->SetName("Depth");
-  TextRecorder header(100, 40);
+  RecordingPaintDevice header(100, 40);
   {
     QPainter painter(&header);
     painter.setViewport(0, 0, 100, 20);

@@ -1,9 +1,17 @@
 #pragma once
 
 #include "model/core/Corevantis.h"
+#include "model/core/Depth.h"
+#include "model/core/GenericInterval.h"
 #include "model/core/SettingsSingleton.h"
 
 #include <gtest/gtest.h>
+
+// The depth interval from top to bottom (metres).
+inline GenericInterval<Depth> Range(double top, double bottom)
+{
+  return GenericInterval<Depth>(Depth(top), Depth(bottom));
+}
 
 // Every display test starts from the same screen, unit and number format:
 // 96 dpi, metres, English number text.

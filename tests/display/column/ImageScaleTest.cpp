@@ -4,7 +4,7 @@
 #include "display/views/ScaleItemParameters.h"
 
 #include "DisplayTestSupport.h"
-#include "TextRecorder.h"
+#include "common/RecordingPaintDevice.h"
 
 #include <QImage>
 #include <QPainter>
@@ -77,7 +77,7 @@ TEST_F(ImageScaleTest, BarColoursFollowTheColourScaleName)
 {
   ImageScaleItem item(Interval(0, 1), "us", "Blue-Green-Red");
   int const width = 300;
-  TextRecorder device(width, 40);
+  RecordingPaintDevice device(width, 40);
   item.resize(width, 40);
   {
     QPainter painter(&device);
@@ -119,7 +119,7 @@ TEST_F(ImageScaleTest, NarrowOrEmptyBarDrawsNoColumns)
     SCOPED_TRACE(c.what);
     ImageScaleItem item(c.interval, "us", "Blue-Green-Red");
     item.resize(c.width, 40);
-    TextRecorder device(c.width, 40);
+    RecordingPaintDevice device(c.width, 40);
     {
       QPainter painter(&device);
       item.DrawScaleItem(painter, Qt::white);

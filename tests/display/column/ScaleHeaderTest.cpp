@@ -5,7 +5,7 @@
 #include "display/views/ScaleItemParameters.h"
 
 #include "DisplayTestSupport.h"
-#include "TextRecorder.h"
+#include "common/RecordingPaintDevice.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -162,12 +162,12 @@ TEST_F(ScaleHeaderTest, ItemShowsEdgeValuesInTheNumberFormat)
     SCOPED_TRACE(c.rightText);
     SettingsSingleton::Instance()->SetSeparatorSelection(c.format);
     ScaleItem item(Record("GR", c.left, c.right));
-    TextRecorder device(400, 20);
+    RecordingPaintDevice device(400, 20);
     QPainter painter(&device);
     item.DrawScaleItem(painter, Qt::white);
     painter.end();
-    TextRecorder::Text const* left = device.Find(c.leftText);
-    TextRecorder::Text const* right = device.Find(c.rightText);
+    RecordingPaintDevice::Text const* left = device.Find(c.leftText);
+    RecordingPaintDevice::Text const* right = device.Find(c.rightText);
     ASSERT_TRUE(left && right);
     EXPECT_EQ(left->position.x(), 5);
     EXPECT_GT(right->position.x(), 300);
@@ -180,7 +180,7 @@ TEST_F(ScaleHeaderTest, ItemLeavesOutWhatHasNoRoom)
   // Wide: values, label and a pen line on each side.
   {
     ScaleItem item(Record("GR", 0, 1));
-    TextRecorder device(400, 20);
+    RecordingPaintDevice device(400, 20);
     QPainter painter(&device);
     item.DrawScaleItem(painter, Qt::white);
     painter.end();
@@ -193,7 +193,7 @@ TEST_F(ScaleHeaderTest, ItemLeavesOutWhatHasNoRoom)
   // A label wider than the room between the values goes, and its pen lines too.
   {
     ScaleItem item(Record("AVERYLONGMNEMONICINDEED", 0, 1));
-    TextRecorder device(80, 20);
+    RecordingPaintDevice device(80, 20);
     QPainter painter(&device);
     item.DrawScaleItem(painter, Qt::white);
     painter.end();
@@ -220,7 +220,7 @@ TEST_F(ScaleHeaderTest, SelectedLabelIsBoldOnScreenAndInPrint)
   ScaleItem item(record);
   for (bool selected : {false, true}) {
     item.SetSelected(selected);
-    TextRecorder screen(400, 20);
+    RecordingPaintDevice screen(400, 20);
     QPainter screenPainter(&screen);
     item.DrawScaleItem(screenPainter, Qt::white);
     screenPainter.end();
@@ -228,7 +228,7 @@ TEST_F(ScaleHeaderTest, SelectedLabelIsBoldOnScreenAndInPrint)
     EXPECT_EQ(screen.Find("GR[API]")->bold, selected);
     EXPECT_FALSE(screen.Find("0")->bold);
 
-    TextRecorder print(400, 20);
+    RecordingPaintDevice print(400, 20);
     QPainter printPainter(&print);
     item.DrawScaleItem_PDF(printPainter, Qt::blue);
     printPainter.end();
@@ -256,7 +256,7 @@ TEST_F(ScaleHeaderTest, PrintedTitleDropsMarkupAndIsBoldOnLightGrey)
   EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::lightGray));
   EXPECT_EQ(image.pixelColor(199, 19), QColor(Qt::lightGray));
 
-  TextRecorder device(200, 20);
+  RecordingPaintDevice device(200, 20);
   QPainter painter(&device);
   tagged.RenderScaleNameToPainter(painter);
   painter.end();
@@ -309,7 +309,7 @@ TEST_F(ScaleHeaderTest, DepthAxisHeaderPrintsTheUnitInItsBottomRow)
   DepthAxisScale header(nullptr);
   header.SetName("Depth");
   int const row = 20;
-  TextRecorder device(100, 4 * row);
+  RecordingPaintDevice device(100, 4 * row);
   QPainter painter(&device);
   painter.setViewport(0, 0, 100, row);
   painter.setWindow(0, 0, 100, row);
@@ -317,7 +317,7 @@ TEST_F(ScaleHeaderTest, DepthAxisHeaderPrintsTheUnitInItsBottomRow)
   painter.end();
   ASSERT_NE(device.Find("Depth"), nullptr);
   EXPECT_LT(device.Find("Depth")->position.y(), row);
-  TextRecorder::Text const* unit = device.Find("[m]");
+  RecordingPaintDevice::Text const* unit = device.Find("[m]");
   ASSERT_NE(unit, nullptr);
   EXPECT_GT(unit->position.y(), 3 * row);
   EXPECT_LE(unit->position.y(), 4 * row);

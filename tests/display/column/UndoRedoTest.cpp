@@ -8,11 +8,6 @@
 
 namespace {
 
-GenericInterval<Depth> Range(double top, double bottom)
-{
-  return GenericInterval<Depth>(Depth(top), Depth(bottom));
-}
-
 class UndoRedoTest : public ColumnWindowTest
 {
 protected:

@@ -14,21 +14,7 @@ namespace {
 std::shared_ptr<DepthLogPass> PassWithHash(QString const& hash, std::vector<float> values, double first, double last,
                                            QPen const& pen)
 {
-  BASE_LOGPASS_STRUCT record;
-  record.properties.identifier = LogPassIdentifier(0, hash);
-  record.properties.pen = pen;
-  record.well_information.push_back(HeaderRow("NULL", "", "-999.25", ""));
-  record.curve.push_back(HeaderRow("DEPT", "m", "", ""));
-  record.curve.push_back(HeaderRow("GR", "API", "", ""));
-  std::size_t const n = values.size();
-  std::vector<double> depths(n);
-  for (std::size_t i = 0; i < n; ++i)
-    depths[i] = n > 1 ? first + (last - first) * static_cast<double>(i) / static_cast<double>(n - 1) : first;
-  std::vector<std::shared_ptr<std::vector<float>>> columns{
-    std::make_shared<std::vector<float>>(depths.begin(), depths.end()),
-    std::make_shared<std::vector<float>>(std::move(values))};
-  return std::make_shared<DepthLogPass>(columns, "/data/" + hash.toStdString() + ".las", std::list<std::string>{},
-                                        record, true, Depth(0), 1.0f, depths);
+  return MakePass(hash, "/data/" + hash.toStdString() + ".las", std::move(values), first, last, false, pen);
 }
 
 class AutomaticDataViewTest : public CurveTest

@@ -25,11 +25,6 @@ namespace curvetest {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 inline QColor const kBackground(0, 0, 0);
 
-inline GenericInterval<Depth> Range(double top, double bottom)
-{
-  return GenericInterval<Depth>(Depth(top), Depth(bottom));
-}
-
 // A curve track with its gesture state open to the tests.
 class TestView : public IntermediateDataView
 {

@@ -4,7 +4,7 @@
 #include "survey/DirectionalSurveyData.h"
 
 #include "display/column/DisplayTestSupport.h"
-#include "display/column/TextRecorder.h"
+#include "common/RecordingPaintDevice.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -21,11 +21,6 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-GenericInterval<Depth> Range(double top, double bottom)
-{
-  return GenericInterval<Depth>(Depth(top), Depth(bottom));
-}
 
 // The depth axis with its gesture state open to the tests.
 class ProbeAxis : public DepthAxis
@@ -225,14 +220,14 @@ TEST_F(TrackViewTest, AxisDrawsMajorHalfAndTenthTicks)
   EXPECT_TRUE(black(0, 10) && black(5, 10) && black(95, 10) && black(99, 10));
   EXPECT_FALSE(black(6, 10) || black(50, 10) || black(94, 10));
 
-  TextRecorder labels(100, 960);
+  RecordingPaintDevice labels(100, 960);
   {
     QPainter painter(&labels);
     DepthAxisRenderer::RenderToPainter(painter, Range(100.2, 105.2), 96, 1.0, Qt::white, false);
   }
   EXPECT_NE(labels.Find("100.5"), nullptr);
   EXPECT_NE(labels.Find("101.0"), nullptr);
-  TextRecorder whole(100, 960);
+  RecordingPaintDevice whole(100, 960);
   {
     QPainter painter(&whole);
     DepthAxisRenderer::RenderToPainter(painter, Range(0, 1000), 96, 1.0, Qt::white, true);
