@@ -10,7 +10,6 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(std::shared_ptr<LASFile>)
-Q_DECLARE_METATYPE(DisableToken)
 
 // Reads one LAS file on its own thread and reports the outcome once through
 // resultReady, which reaches a receiver on another thread queued. The thread

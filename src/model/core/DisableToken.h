@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include <memory>
 
 // A shared counter that suspends undo recording: while any copy besides the
@@ -15,3 +17,6 @@ public:
 private:
   std::shared_ptr<int> counter_;
 };
+
+// Travels with queued results of loading jobs.
+Q_DECLARE_METATYPE(DisableToken)
