@@ -1,5 +1,7 @@
 #include "display/views/BaseChart.h"
 
+#include "display/views/NiceStep.h"
+
 #include "model/core/Corevantis.h"
 
 #include <QFont>
@@ -118,15 +120,7 @@ std::pair<double, Interval> BaseChart::CalculateAxis(Interval const& range, int 
   double const raw = (work.max - work.min) / pixels * std::trunc(Corevantis::DPI_Y);
   if (!(raw > 0.0) || !std::isfinite(raw))
     return {0.0, work};
-  double const base = std::pow(10.0, std::floor(std::log10(raw)));
-  double const r = raw / base;
-  double step = base;
-  if (r > 7.5)
-    step = 10 * base;
-  else if (r > 3.5)
-    step = 5 * base;
-  else if (r > 1.5)
-    step = 2 * base;
+  double const step = NiceStep(raw);
   return {step, Interval(std::floor(work.min / step) * step, std::ceil(work.max / step) * step)};
 }
 

@@ -1,5 +1,7 @@
 #include "display/views/DepthAxisRenderer.h"
 
+#include "display/views/NiceStep.h"
+
 #include "model/core/Corevantis.h"
 
 #include <QFontMetrics>
@@ -44,15 +46,7 @@ void DepthAxisRenderer::CalculateAxisScale(double inchesPerTick, GenericInterval
   double const raw = static_cast<int>(tickPixels) * static_cast<double>(length) / height;
   if (!std::isfinite(raw) || !(raw > 0.0))
     return;
-  double const e = std::pow(10.0, std::floor(std::log10(raw)));
-  double const r = raw / e;
-  double step = e;
-  if (r > 7.5)
-    step = 10.0 * e;
-  else if (r > 3.5)
-    step = 5.0 * e;
-  else if (r > 1.5)
-    step = 2.0 * e;
+  double const step = NiceStep(raw);
   double const first = std::ceil(interval.top.GetValue_settings_unit() / step) * step;
   if (!std::isfinite(step) || !(step > 0.0) || !std::isfinite(first))
     return;
