@@ -267,6 +267,9 @@ public slots:
   void OnApplyShift(DataChannelIdentifier const& dci, Depth const& shift);
   void OnApplyStretch(DataChannelIdentifier const& dci, Depth const& start_drag_depth, Depth const& drag_depth,
                       Depth const& anchor_depth);
+  // The result of a background conversion or export: a failure's text is
+  // shown in a message box without parent; a success shows nothing.
+  void OnConversionFinished(bool success, QString error_message);
 
 signals:
   void SeparatorChange_Signal();
