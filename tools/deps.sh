@@ -6,6 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6openglwidgets6 qt6-svg-dev
   libgl-dev libmuparser-dev libxlsxwriter-dev
+  libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
 )

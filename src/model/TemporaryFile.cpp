@@ -1,39 +1,22 @@
 #include "model/TemporaryFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-// Qt's default pattern in the system's temporary location. When TMPDIR names
-// a folder that does not exist, QDir::tempPath() is empty and Qt would create
-// the folder at the file-system root; the pattern then stays inside the
-// missing folder, so creating it fails as it should.
-QString TemporaryFolderTemplate()
+TemporaryFile::TemporaryFile(QString const& destination_path) : destinationPath(destination_path)
 {
-  QString location = QDir::tempPath();
-  if (location.isEmpty())
-    location = qEnvironmentVariable("TMPDIR");
-  QString name = QCoreApplication::applicationName();
-  if (name.isEmpty())
-    name = QStringLiteral("qt_temp");
-  return location + QLatin1Char('/') + name + QStringLiteral("-XXXXXX");
-}
-
-}  // namespace
-
-TemporaryFile::TemporaryFile(QString const& destination_path)
-    : destinationPath(destination_path), temporaryFolder(TemporaryFolderTemplate())
-{
+  // QDir::tempPath() is empty when TMPDIR names a folder that does not exist.
+  QString const location = QDir::tempPath();
+  if (!location.isEmpty() && QFileInfo(location).isDir())
+    temporaryFolder.emplace();
 }
 
 QString TemporaryFile::GetFullTemporaryFileName()
 {
-  if (!temporaryFolder.isValid())
+  if (!temporaryFolder || !temporaryFolder->isValid())
     return QString();
-  temporaryFilePath = temporaryFolder.filePath(QFileInfo(destinationPath).fileName());
+  temporaryFilePath = temporaryFolder->filePath(QFileInfo(destinationPath).fileName());
   return temporaryFilePath;
 }
 
@@ -41,8 +24,12 @@ bool TemporaryFile::MoveTemporaryFileToDestination()
 {
   if (temporaryFilePath.isEmpty() || destinationPath.isEmpty())
     return false;
-  if (!QFile::exists(destinationPath))
+  QFileInfo const destination(destinationPath);
+  if (!destination.exists())
     return QFile::rename(temporaryFilePath, destinationPath);
+  // A folder is never moved aside to make room for a file.
+  if (destination.isDir())
+    return false;
 
   QString const backup = destinationPath + ".tmp";
   QFile::rename(destinationPath, backup);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
+
 // Writes a file safely: the writer produces the new file in a private
 // temporary folder, then the destination is replaced in one step, so a failed
 // write never destroys the previous file. Create one object per write:
@@ -27,5 +29,7 @@ public:
 private:
   QString temporaryFilePath;
   QString destinationPath;
-  QTemporaryDir temporaryFolder;
+  // Made only when the system's temporary location exists: without one, Qt
+  // would take the root folder as the temporary location.
+  std::optional<QTemporaryDir> temporaryFolder;
 };

@@ -82,6 +82,20 @@ TEST(TemporaryFileTest, ReplacesTheDestinationOnlyWhenTheMoveSucceeds)
   }
 }
 
+TEST(TemporaryFileTest, AFolderAtTheDestinationIsNeverMovedAside)
+{
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QString const destination = folder.filePath("well.las");
+  ASSERT_TRUE(QDir(folder.path()).mkdir("well.las"));
+  WriteText(destination + "/inside", "kept");
+
+  EXPECT_FALSE(WriteThrough(destination, "new").first);
+  EXPECT_TRUE(QFileInfo(destination).isDir());
+  EXPECT_EQ(ReadText(destination + "/inside"), "kept");
+  EXPECT_FALSE(QFile::exists(destination + ".tmp"));
+}
+
 TEST(TemporaryFileTest, NoTemporaryFolderGivesAnEmptyNameAndNoMove)
 {
   QByteArray const saved = qgetenv("TMPDIR");
