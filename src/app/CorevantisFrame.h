@@ -270,6 +270,8 @@ public slots:
   // The result of a background conversion or export: a failure's text is
   // shown in a message box without parent; a success shows nothing.
   void OnConversionFinished(bool success, QString error_message);
+  // Edits the current survey's notes; an unchanged text writes nothing.
+  void OnEditSurveyText();
 
 signals:
   void SeparatorChange_Signal();

@@ -107,7 +107,8 @@ void CorevantisFrame::CreateActions()
   dataBrowserAct = MakeUnwiredAction(tr("&DataBrowser"));
   dataViewSelectorAct = MakeUnwiredAction(tr("Change Visible Dataviews"));
   dataViewSelectorAct->setStatusTip(tr("Open DataView Selector"));
-  editSurveyTextAct = MakeUnwiredAction(tr("&Edit Survey Notes"));
+  editSurveyTextAct = MakeAction(tr("&Edit Survey Notes"));
+  connect(editSurveyTextAct, &QAction::triggered, this, &CorevantisFrame::OnEditSurveyText);
   pipeWallAct = MakeUnwiredAction(tr("Generate Pipe Wall Dataview with MFC data from current log-pass"));
   pipeWallAct->setStatusTip(
       tr("Generate casing/tubing wall User-Dataview based on Pipe-data and MFC data in current log-pass"));

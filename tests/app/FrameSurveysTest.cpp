@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -404,6 +405,56 @@ TEST_F(FrameSurveys, AFailingCommandShowsItsErrorAndGoesOn)
   EXPECT_FALSE(shown.hasParent);
   EXPECT_EQ(shown.title, "");
   EXPECT_EQ(frame_->GetAllSurveyKeys(), QList<int>{survey});
+}
+
+}  // namespace
+
+namespace {
+
+// Edits the notes of the current survey in the "Survey Notes" editor: `text`
+// typed over the old one, then Save (or Cancel when `save` is false).
+cxtest::ModalScript::Step EditNotes(QString const& text, bool save, QString* shownTitle)
+{
+  return [text, save, shownTitle](QWidget* widget) {
+    *shownTitle = widget->windowTitle();
+    auto* editor = widget->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setPlainText(text);
+    if (save)
+      static_cast<QDialog*>(widget)->accept();
+    else
+      static_cast<QDialog*>(widget)->reject();
+  };
+}
+
+TEST_F(FrameSurveys, SurveyNotesAreStoredOnlyWhenSavedAndChanged)
+{
+  const int key = NewSurvey("A");
+  struct Case
+  {
+    QString typed;
+    bool save;
+    QString stored;
+    int writes;
+  };
+  const Case cases[] = {
+      {"first notes", true, "first notes", 1},
+      {"thrown away", false, "first notes", 0},
+      {"first notes", true, "first notes", 0},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.typed.toStdString());
+    QSignalSpy* writes = Writes();
+    QString title;
+    ModalScript script;
+    script.Then(EditNotes(c.typed, c.save, &title));
+    Action("&Edit Survey Notes")->trigger();
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_EQ(title, "Survey Notes");
+    EXPECT_EQ(frame_->GetDataContainerWrapper().GetReadAccess().GetSurveyText(key), c.stored);
+    EXPECT_EQ(writes->count(), c.writes);
+  }
 }
 
 }  // namespace
