@@ -8,6 +8,7 @@ PACKAGES=(
   libgl-dev libmuparser-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  poppler-utils
 )
 
 missing=()
