@@ -184,6 +184,8 @@ void CorevantisFrame::CreateActions()
   wellTrajectory3DAct = MakeUnwiredAction(tr("&Show 3D Well Trajectory"));
   screensManagerAct = MakeUnwiredAction(tr("&Screens Manager"));
 
+  WireDialogCommands();
+
   SetActionIcons();
 }
 
