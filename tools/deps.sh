@@ -9,6 +9,7 @@ PACKAGES=(
   libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  poppler-utils
 )
 
 missing=()

@@ -256,6 +256,9 @@ public slots:
   void OnLogPassImported(KeyType survey_key, LogPassIdentifier const& lpi, bool is_depth_log);
   // 3.108
   void OnSetDisplayInterval();
+  // Dialog commands: settings and PDF printing.
+  void OnSettings();
+  void OnGeneratePdf();
   // 3.121
   void OnUpdateAllDepthIntervals();
   void OnSurveyDeleted(int survey_key);
@@ -286,6 +289,9 @@ private:
   QAction* MakeAction(QString const& text);
   // Adds the action to the set of actions that wait for a later feature.
   QAction* MakeUnwiredAction(QString const& text);
+  // Enables and connects the dialog commands whose dialogs exist, taking them
+  // out of the unwired set.
+  void WireDialogCommands();
   void SetSurveyToolbarsEnabled(bool enabled);
   void ShowStatusLine(Depth const& depth, QString const& curve_message);
   void ShiftOrStretchPass(DataChannelIdentifier const& dci, bool shift, Depth const& first, Depth const& second,

@@ -185,6 +185,8 @@ void CorevantisFrame::CreateActions()
   wellTrajectory3DAct = MakeUnwiredAction(tr("&Show 3D Well Trajectory"));
   screensManagerAct = MakeUnwiredAction(tr("&Screens Manager"));
 
+  WireDialogCommands();
+
   SetActionIcons();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/column/BaseViewWidgetParameters.h"
+#include "display/column/PdfInterval.h"
 #include "display/column/UndoRedo.h"
 #include "model/DataChannelIdentifier.h"
 #include "model/core/DisableToken.h"
@@ -186,6 +187,12 @@ public:
   void show();
   void hide();
   void AddAddScrollAreaToLayout(QHBoxLayout* layout);
+
+  // --- Printing ---------------------------------------------------------------
+  // Prints the visible tracks, in row order, to a one-page PDF at 100 dots per
+  // inch and the depth scale 1:N, over the total displayed interval or the
+  // depth window. Throws as PdfGenerator does.
+  void GeneratePdf(QString const& fileName, int scale, PdfInterval interval);
 
 public slots:
   // Always true: stretch mode is switched as asked, a cancelled anchor question

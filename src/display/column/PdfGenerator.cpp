@@ -1,0 +1,194 @@
+#include "display/column/PdfGenerator.h"
+
+#include "display/column/BaseCombinedViewWidget.h"
+#include "display/column/BaseScaleView.h"
+#include "display/views/DepthAxisRenderer.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+
+namespace
+{
+char const* const PAINT_DEVICE_NOT_ACTIVE =
+    "Paint-device not active. Try to close the PDF-file being written to if it is already open in another "
+    "application";
+
+double constexpr PAGE_WIDTH_INCHES = 8.5;
+double constexpr INCHES_PER_AXIS_LABEL = 2.5;
+
+QColor SeparatorColour()
+{
+  return QColor(73, 116, 165, 255);
+}
+} // namespace
+
+PdfGenerator::PdfGenerator(QString const& fileName, QList<BaseCombinedViewWidget*> frames, int dotsPerInch,
+                           int scale, GenericInterval<Depth> const& interval)
+{
+  DrawPdf(fileName, frames, dotsPerInch, scale, interval);
+}
+
+std::pair<int, int> PdfGenerator::CalculateTotalWidthAndScaleCount(QList<BaseCombinedViewWidget*> const& frames)
+{
+  int totalWidth = 0;
+  int scaleCount = 0;
+  for (BaseCombinedViewWidget* frame : frames)
+  {
+    totalWidth += frame->width();
+    if (BaseScaleView* header = frame->GetBaseScaleView())
+      scaleCount = std::max(scaleCount, header->GetScaleCount());
+  }
+  return {totalWidth, scaleCount};
+}
+
+int PdfGenerator::CalculateDataviewPixmapHeight(GenericInterval<Depth> const& interval, int dotsPerInch, int scale)
+{
+  double const spanFeet = interval.bottom.GetValue_imperial() - interval.top.GetValue_imperial();
+  double const height = spanFeet * 12.0 / scale * dotsPerInch;
+  // A span stored in metres comes back in feet a hair short of the entered
+  // value; that hair must not cost a whole dot row.
+  double const rows = std::floor(height + 1e-6);
+  if (!std::isfinite(rows) || rows < 1.0 || rows > static_cast<double>(INT_MAX))
+    throw std::out_of_range("PDF page height out of range for scale 1:" + std::to_string(scale));
+  return static_cast<int>(rows);
+}
+
+int PdfGenerator::CalculateDataviewPixmapWidth(int dotsPerInch, double fraction, int gapCount, int gapWidth)
+{
+  int const usable = static_cast<int>(dotsPerInch * PAGE_WIDTH_INCHES - gapCount * gapWidth);
+  return static_cast<int>(std::round(usable * fraction));
+}
+
+QList<int> PdfGenerator::CalculateTrackWidths(QList<int> const& onScreenWidths, int dotsPerInch)
+{
+  QList<int> widths;
+  int const count = static_cast<int>(onScreenWidths.size());
+  if (count == 0)
+    return widths;
+  int const gap = CalculateGapWidth(dotsPerInch);
+  int total = 0;
+  for (int width : onScreenWidths)
+    total += width;
+  if (total <= 0)
+  {
+    int const usable = static_cast<int>(dotsPerInch * PAGE_WIDTH_INCHES - (count - 1) * gap);
+    for (int i = 0; i < count; ++i)
+      widths.append(usable / count);
+    return widths;
+  }
+  for (int width : onScreenWidths)
+    widths.append(CalculateDataviewPixmapWidth(dotsPerInch, static_cast<double>(width) / total, count - 1, gap));
+  return widths;
+}
+
+int PdfGenerator::CalculateGapWidth(int dotsPerInch)
+{
+  return static_cast<int>(std::round(0.02 * dotsPerInch));
+}
+
+int PdfGenerator::CalculateLineHeight(int dotsPerInch)
+{
+  return static_cast<int>(0.25 * dotsPerInch);
+}
+
+void PdfGenerator::SetupPdfWriter(QPdfWriter& writer, int headerHeight, int bodyHeight, int dotsPerInch)
+{
+  writer.setResolution(dotsPerInch);
+  double const heightInches = static_cast<double>(headerHeight + bodyHeight) / dotsPerInch;
+  writer.setPageSize(QPageSize(QSizeF(PAGE_WIDTH_INCHES, heightInches), QPageSize::Inch, QString(),
+                               QPageSize::ExactMatch));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+void PdfGenerator::DrawPdf(QString const& fileName, QList<BaseCombinedViewWidget*> const& frames, int dotsPerInch,
+                           int scale, GenericInterval<Depth> const& interval)
+{
+  int const lineHeight = CalculateLineHeight(dotsPerInch);
+  auto const [totalWidth, scaleCount] = CalculateTotalWidthAndScaleCount(frames);
+  Q_UNUSED(totalWidth);
+  int const bodyHeight = CalculateDataviewPixmapHeight(interval, dotsPerInch, scale);
+  int const headerHeight = (scaleCount + 1) * lineHeight;
+  if (static_cast<long long>(headerHeight) + bodyHeight > INT_MAX)
+    throw std::out_of_range("PDF page height out of range for scale 1:" + std::to_string(scale));
+
+  QFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw std::runtime_error(PAINT_DEVICE_NOT_ACTIVE);
+
+  {
+    QPdfWriter writer(&file);
+    SetupPdfWriter(writer, headerHeight, bodyHeight, dotsPerInch);
+    QPainter painter;
+    if (!painter.begin(&writer))
+      throw std::runtime_error(PAINT_DEVICE_NOT_ACTIVE);
+
+    int const pageWidth = static_cast<int>(PAGE_WIDTH_INCHES * dotsPerInch);
+    int const pageHeight = headerHeight + bodyHeight;
+    QColor const separator = SeparatorColour();
+    painter.setPen(Qt::black);
+    painter.fillRect(0, 0, pageWidth, pageHeight, Qt::white);
+
+    DepthAxisRenderer axis;
+    axis.CalculateAxisScale(INCHES_PER_AXIS_LABEL, interval, bodyHeight, dotsPerInch);
+    double const firstGridDepth = axis.GetFirstTick();
+    double const gridStep = axis.GetTickStep();
+
+    int const gap = CalculateGapWidth(dotsPerInch);
+    QList<int> onScreenWidths;
+    for (BaseCombinedViewWidget* frame : frames)
+      onScreenWidths.append(frame->width());
+    QList<int> const widths = CalculateTrackWidths(onScreenWidths, dotsPerInch);
+
+    int x = 0;
+    for (int i = 0; i < frames.size(); ++i)
+    {
+      BaseCombinedViewWidget* frame = frames[i];
+      int const w = widths[i];
+      if (w > 0)
+      {
+        painter.save();
+        painter.setViewport(x, 0, w, headerHeight);
+        painter.setWindow(0, 0, w, headerHeight);
+        painter.setClipRect(0, 0, w, headerHeight, Qt::ReplaceClip);
+        frame->RenderScales(painter, headerHeight, separator);
+        painter.restore();
+
+        painter.save();
+        painter.setViewport(x, headerHeight, w, bodyHeight);
+        painter.setWindow(0, 0, w, bodyHeight);
+        painter.setClipRect(0, 0, w, bodyHeight, Qt::ReplaceClip);
+        frame->RenderDataview(painter, interval, dotsPerInch, dotsPerInch, firstGridDepth, gridStep);
+        painter.restore();
+      }
+
+      painter.setViewport(0, 0, pageWidth, pageHeight);
+      painter.setWindow(0, 0, pageWidth, pageHeight);
+      painter.setClipping(false);
+      painter.fillRect(x + w, 0, gap, pageHeight, separator);
+      x += w + gap;
+    }
+
+    QPen pen = painter.pen();
+    pen.setColor(separator);
+    painter.setPen(pen);
+    painter.drawLine(0, headerHeight, pageWidth, headerHeight);
+
+    if (!painter.end())
+      throw std::runtime_error(PAINT_DEVICE_NOT_ACTIVE);
+  }
+
+  bool const flushed = file.flush();
+  if (!flushed || file.error() != QFileDevice::NoError)
+    throw std::runtime_error(
+        QStringLiteral("Could not write the PDF file %1: %2").arg(fileName, file.errorString()).toStdString());
+  file.close();
+  if (file.error() != QFileDevice::NoError)
+    throw std::runtime_error(
+        QStringLiteral("Could not write the PDF file %1: %2").arg(fileName, file.errorString()).toStdString());
+}

@@ -1,0 +1,159 @@
+#include "FrameDataSupport.h"
+
+#include "display/column/ColumnWindow.h"
+#include "display/column/PdfDialog.h"
+#include "model/widgets/SettingsDialog.h"
+
+#include "ui_PdfDialog.h"
+#include "ui_SettingsDialog.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace cxtest;
+
+class FrameDialogCommands : public FrameDataTest
+{
+protected:
+  // Runs the action with the script's steps and waits until they are done.
+  void Run(QString const& action, ModalScript& script)
+  {
+    Action(action)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.Remaining() == 0; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 20000));
+  }
+
+  // Step: fill the settings dialog and press OK or Cancel.
+  static ModalScript::Step Settings(std::function<void(Ui_SettingsDialog*)> fill, bool ok)
+  {
+    return [fill, ok](QWidget* widget) {
+      auto* dialog = qobject_cast<SettingsDialog*>(widget);
+      ASSERT_NE(dialog, nullptr) << widget->metaObject()->className();
+      fill(dialog->GetUi());
+      dialog->GetUi()->buttonBox->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    };
+  }
+
+  // Step: name the PDF file and scale and accept the dialog.
+  static ModalScript::Step Pdf(QString const& file, QString const& scale = QStringLiteral("200"))
+  {
+    return [file, scale](QWidget* widget) {
+      auto* dialog = qobject_cast<PdfDialog*>(widget);
+      ASSERT_NE(dialog, nullptr) << widget->metaObject()->className();
+      dialog->GetUi()->file_name_le->setText(file);
+      dialog->GetUi()->scale_le->setText(scale);
+      // Accepted directly, so that a scale the OK button refuses still reaches the command.
+      dialog->accept();
+    };
+  }
+};
+
+TEST_F(FrameDialogCommands, SettingsAndPdfAreWiredTheRestWaits)
+{
+  for (QString const& text : {"&Settings", "&Generate PDF file"})
+  {
+    QAction* action = Action(text);
+    EXPECT_TRUE(action->isEnabled()) << text.toStdString();
+    EXPECT_FALSE(frame_->GetUnwiredActions().contains(action)) << text.toStdString();
+  }
+  // The survey-notes editor arrives with its dialog.
+  EXPECT_TRUE(frame_->GetUnwiredActions().contains(Action("&Edit Survey Notes")));
+  NewSurvey("A");
+  for (QAction* action : frame_->GetUnwiredActions())
+    EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+}
+
+TEST_F(FrameDialogCommands, SettingsApplyOnOkOnly)
+{
+  const int a = NewSurvey("A");
+  QSignalSpy unitChanges(Window(a), &ColumnWindow::DepthUnitChanged_Signal);
+  QSignalSpy separatorChanges(frame_.get(), &CorevantisFrame::SeparatorChange_Signal);
+  ASSERT_FALSE(SettingsSingleton::Instance()->IsMetricDepth());
+
+  {
+    ModalScript script;
+    script.Then(Settings([](Ui_SettingsDialog* ui) { ui->cb_depth_unit->setCurrentText("m"); }, false));
+    Run("&Settings", script);
+  }
+  EXPECT_FALSE(SettingsSingleton::Instance()->IsMetricDepth());
+  EXPECT_EQ(unitChanges.count(), 0);
+  EXPECT_EQ(separatorChanges.count(), 0);
+
+  {
+    ModalScript script;
+    script.Then(Settings(
+        [](Ui_SettingsDialog* ui) {
+          ui->cb_depth_unit->setCurrentText("m");
+          ui->rb_international->setChecked(true);
+        },
+        true));
+    Run("&Settings", script);
+  }
+  EXPECT_TRUE(SettingsSingleton::Instance()->IsMetricDepth());
+  EXPECT_TRUE(Action("&Toggle Depth Unit")->isChecked());
+  EXPECT_EQ(Action("&Toggle Depth Unit")->icon().pixmap(24, 24).toImage(),
+            frame_->GetDepthUnitIcon().pixmap(24, 24).toImage());
+  EXPECT_EQ(unitChanges.count(), 1);
+  EXPECT_EQ(SettingsSingleton::Instance()->GetSeparatorSelection(), INTERNATIONAL);
+  EXPECT_FALSE(Action("&Toggle Separator")->isChecked());
+  EXPECT_EQ(separatorChanges.count(), 1);
+  EXPECT_EQ(SettingsSingleton::Instance()->GetLocale().toString(0.25), "0,25");
+}
+
+TEST_F(FrameDialogCommands, PdfWithoutASurveyWritesNothing)
+{
+  ModalScript script;
+  script.Then(Pdf(Path("nothing.pdf")));
+  Run("&Generate PDF file", script);
+  EXPECT_FALSE(QFile::exists(Path("nothing.pdf")));
+}
+
+TEST_F(FrameDialogCommands, PdfIsWrittenOrItsFailureShown)
+{
+  NewSurvey("A");
+  Import({Stage("las/column/gr_ccl_temp.las")});
+
+  {
+    ModalScript script;
+    script.Then(Pdf(Path("tracks.pdf")));
+    Run("&Generate PDF file", script);
+    QFile file(Path("tracks.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+  }
+
+  struct Case
+  {
+    QString file;
+    QString scale;
+    QString text;
+  };
+  Case const cases[] = {
+      {Path("missing/out.pdf"), "200",
+       "Paint-device not active. Try to close the PDF-file being written to if it is already open in another "
+       "application"},
+      {"/dev/full", "200", "Could not write the PDF file /dev/full: "},
+      {Path("zero.pdf"), "0", "PDF page height out of range for scale 1:0"},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.file.toStdString());
+    ShownBox shown;
+    ModalScript script;
+    script.Then(Pdf(c.file, c.scale)).Then(CloseBox(&shown));
+    Run("&Generate PDF file", script);
+    EXPECT_EQ(shown.title, "Unable to export PDF");
+    EXPECT_TRUE(shown.text.startsWith(c.text)) << shown.text.toStdString();
+    EXPECT_FALSE(shown.hasParent);
+  }
+  EXPECT_FALSE(QFile::exists(Path("zero.pdf")));
+  // The program goes on.
+  EXPECT_TRUE(frame_->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "display/column/PdfDialog.h"
+
+#include "model/core/Corevantis.h"
+
+#include "ui_PdfDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class PdfDialogTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    Corevantis::available_screen_size_pixels = QSize(1600, 1000);
+    saved_path_ = PdfDialog::Path();
+    PdfDialog::Path() = folder_.path();
+  }
+  void TearDown() override { PdfDialog::Path() = saved_path_; }
+
+  static QPushButton* Ok(PdfDialog& dialog) { return dialog.GetUi()->buttonBox->button(QDialogButtonBox::Ok); }
+
+  // Answers the next file dialog with the name (empty: cancels it).
+  static void AnswerFileDialog(QString const& answer)
+  {
+    QTimer::singleShot(0, [answer] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->windowTitle(), "Save File");
+      EXPECT_EQ(dialog->nameFilters(), QStringList{"PDF Files (*.pdf)"});
+      if (answer.isEmpty())
+      {
+        dialog->reject();
+        return;
+      }
+      dialog->selectFile(answer);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+  }
+
+  QTemporaryDir folder_;
+  QString saved_path_;
+};
+} // namespace
+
+TEST_F(PdfDialogTest, FormAndProposedName)
+{
+  PdfDialog dialog(nullptr, QString());
+  Ui_PdfDialog* ui = dialog.GetUi();
+  EXPECT_EQ(dialog.windowTitle(), "Export PDF");
+  EXPECT_EQ(dialog.size(), QSize(640, 400));
+  EXPECT_EQ(ui->label_3->text(), "1:");
+  EXPECT_EQ(ui->scale_le->text(), "200");
+  EXPECT_EQ(dialog.GetScale(), 200);
+  ASSERT_EQ(ui->interval_cb->count(), 2);
+  EXPECT_EQ(ui->interval_cb->itemText(0), "Total Viewable Interval");
+  EXPECT_EQ(ui->interval_cb->itemText(1), "Screen Interval");
+  EXPECT_EQ(ui->interval_cb->currentIndex(), 0);
+  EXPECT_EQ(dialog.GetExportInterval(), PDF_TOTAL_VIEWABLE_INTERVAL);
+  ui->interval_cb->setCurrentIndex(1);
+  EXPECT_EQ(dialog.GetExportInterval(), PDF_SCREEN_INTERVAL);
+  EXPECT_EQ(dialog.GetFullFilename(), QDir(folder_.path()).filePath("No_Name.pdf"));
+
+  struct Case
+  {
+    const char* project;
+    const char* proposed;
+  };
+  Case const cases[] = {{"/data/run1.cx1", "run1.pdf"}, {"/data/my.project.cx1", "my.pdf"}};
+  for (Case const& c : cases)
+  {
+    PdfDialog named(nullptr, c.project);
+    EXPECT_EQ(named.GetFullFilename(), QDir(folder_.path()).filePath(c.proposed)) << c.project;
+  }
+}
+
+TEST_F(PdfDialogTest, StartFolderIsTheDesktopOrHome)
+{
+  QString const desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  QString const expected = QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+  EXPECT_EQ(saved_path_, expected);
+}
+
+TEST_F(PdfDialogTest, ScaleFieldGatesOk)
+{
+  struct Case
+  {
+    const char* text;
+    bool ok;
+  };
+  Case const cases[] = {{"0", false}, {"-5", false}, {"", false}, {"200", true}, {"1", true}};
+  PdfDialog dialog(nullptr, QString());
+  for (Case const& c : cases)
+  {
+    dialog.GetUi()->scale_le->setText(c.text);
+    EXPECT_EQ(Ok(dialog)->isEnabled(), c.ok) << c.text;
+  }
+  dialog.GetUi()->scale_le->setText("");
+  EXPECT_EQ(dialog.GetScale(), 0);
+}
+
+TEST_F(PdfDialogTest, BrowseAndTypedNames)
+{
+  QTemporaryDir other;
+  struct Case
+  {
+    QString answer;
+    QString shown;
+  };
+  QString const start = QDir(folder_.path()).filePath("No_Name.pdf");
+  Case const cases[] = {
+      {QDir(other.path()).filePath("out.PDF"), QDir(other.path()).filePath("out.PDF")},
+      {QDir(other.path()).filePath("out.txt"), QDir(other.path()).filePath("out.txt.pdf")},
+  };
+  for (Case const& c : cases)
+  {
+    PdfDialog dialog(nullptr, QString());
+    AnswerFileDialog(c.answer);
+    dialog.OnBrowseButtonClick();
+    EXPECT_EQ(dialog.GetFullFilename(), c.shown);
+    EXPECT_EQ(PdfDialog::Path(), other.path());
+    PdfDialog::Path() = folder_.path();
+  }
+
+  PdfDialog dialog(nullptr, QString());
+  AnswerFileDialog(QString());
+  dialog.OnBrowseButtonClick();
+  EXPECT_EQ(dialog.GetFullFilename(), start);
+  EXPECT_EQ(PdfDialog::Path(), folder_.path());
+
+  dialog.GetUi()->file_name_le->setText("relative name.txt");
+  EXPECT_EQ(dialog.GetFullFilename(), "relative name.txt");
+}
