@@ -256,6 +256,8 @@ public slots:
   void OnLogPassImported(KeyType survey_key, LogPassIdentifier const& lpi, bool is_depth_log);
   // 3.108
   void OnSetDisplayInterval();
+  // Well-details JSON import.
+  void OnImportWellDetails();
   // 3.121
   void OnUpdateAllDepthIntervals();
   void OnSurveyDeleted(int survey_key);
