@@ -142,6 +142,7 @@ TEST_F(FrameWellDetailsImport, ReplaceAppendAndUntickedSections)
 
 TEST_F(FrameWellDetailsImport, OverlapCheckFollowsStringsOrComponents)
 {
+  SettingsSingleton::Instance()->SetMetricDepth(true);
   ShownBox shown;
   Write("strings.json", "{\"Metric Depth\": true," + kOverlappingStrings + "}");
   RunImport("strings.json", {AnswerDialog(nullptr), CloseBox(&shown)});

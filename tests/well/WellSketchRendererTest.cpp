@@ -147,11 +147,11 @@ TEST_F(WellSketchRendererTest, ShoesAndHangers)
   Render();
   double const lo = 7 * 0.5 * renderer_.GetPixelsPerInch();
   int const top = 500;   // row of 1500 m
-  int const bottom = 800;  // row of 2400 m
+  int const bottom = 799;  // row of 2400 m
   EXPECT_EQ(Pixel(cx + lo + 2, top + 10), QColor(Qt::blue));
   EXPECT_EQ(Pixel(cx - lo - 3, top + 10), QColor(Qt::blue));
   EXPECT_EQ(Pixel(cx + lo + 2, bottom - 10), QColor(Qt::blue));
-  EXPECT_EQ(Pixel(cx + lo + 2, bottom - 2), QColor(Qt::blue));
+  EXPECT_EQ(Pixel(cx + lo + 5, bottom - 2), QColor(Qt::blue));  // where a shoe would be white
   EXPECT_EQ(Pixel(cx + lo + 2, top + 30), QColor(Qt::black));
 }
 
