@@ -92,7 +92,11 @@ TEST_F(WellSketchViewTest, HoverNamesTheItemAndAClickReportsIt)
   QSignalSpy clicked(view, &WellSketchView::WellComponentClicked_Signal);
 
   QPoint const item = BoxCentre(1000, 2000);
+  QPoint const edge(view->GetRectangleBoxes().front().rect.left(), item.y());
+  QColor const plain = view->grab().toImage().pixelColor(edge);
   QTest::mouseMove(view, item);
+  // The hovered item is outlined over the cached picture.
+  EXPECT_NE(view->grab().toImage().pixelColor(edge), plain);
   ASSERT_FALSE(status.isEmpty());
   EXPECT_EQ(status.last().at(1).toString(), "7in casing     MD[1,000 - 2,000]m");
 
