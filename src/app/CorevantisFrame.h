@@ -259,6 +259,8 @@ public slots:
   // Dialog commands: settings and PDF printing.
   void OnSettings();
   void OnGeneratePdf();
+  // Well-details JSON import.
+  void OnImportWellDetails();
   // 3.121
   void OnUpdateAllDepthIntervals();
   void OnSurveyDeleted(int survey_key);

@@ -102,7 +102,8 @@ void CorevantisFrame::CreateActions()
   connect(adjustScalesAct, &QAction::triggered, this, &CorevantisFrame::OnAdjustScalesToVisibleDepth);
 
   wellDetailsAct = MakeUnwiredAction(tr("Well Details Window"));
-  importWellDetailsAct = MakeUnwiredAction(tr("Import Well Details From JSON"));
+  importWellDetailsAct = MakeAction(tr("Import Well Details From JSON"));
+  connect(importWellDetailsAct, &QAction::triggered, this, &CorevantisFrame::OnImportWellDetails);
   wellVolumesAct = MakeUnwiredAction(tr("Calculate Well Volumes"));
   dataBrowserAct = MakeUnwiredAction(tr("&DataBrowser"));
   dataViewSelectorAct = MakeUnwiredAction(tr("Change Visible Dataviews"));

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "model/core/Depth.h"
+#include "model/core/GenericInterval.h"
 #include "survey/DirectionalSurveyItem.h"
 #include "survey/DirectionalSurveyTieInData.h"
 #include "survey/WellTrajectoryItem.h"
+
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -26,6 +29,11 @@ public:
   std::vector<DirectionalSurveyItem> GetDirectionalSurveyVector() const { return stations_; }
   // The trajectory station at a measured depth; nothing outside the trajectory.
   std::optional<WellTrajectoryItem> InterpolateWellTrajectory(Depth const& md) const;
+
+  // "     MD[top - bottom]unit", followed by "  /  TVD[top - bottom]unit" when the
+  // survey has stations and both ends lie within their measured-depth range and
+  // the trajectory answers for them. Depths in the settings unit, no decimals.
+  QString GenerateIntervalDepthString(GenericInterval<Depth> const& interval) const;
 
 private:
   std::vector<DirectionalSurveyItem> stations_;

@@ -3,7 +3,10 @@
 #include "model/core/Depth.h"
 #include "model/core/Diameter.h"
 #include "model/core/GenericInterval.h"
+#include "model/core/Volume.h"
 #include "well/PipeComponent.h"
+
+#include <string>
 
 // A pipe component placed at depth inside its string. It keeps the string's
 // nominal diameters, which stand in for its own diameters when those are null.
@@ -11,6 +14,14 @@
 class CalculatedPipeComponent : public PipeComponent
 {
 public:
+  // A volume with the note that says which nominal diameter stood in for a
+  // missing own one (UTF-8; empty when the own diameter was used).
+  struct VolumeResult
+  {
+    Volume volume;
+    std::string note;
+  };
+
   // Null diameters, no length, not placed: top +infinity, bottom -infinity.
   CalculatedPipeComponent();
   // Copies the entered fields; not yet placed. Note the order: ID before OD.
@@ -27,6 +38,16 @@ public:
   Depth GetMaxDepth() const { return bottom_; }
   void SetMinDepth(Depth const& top);
   void SetMaxDepth(Depth const& bottom);
+
+  // Inner volume of the given length (metres) of this component, or of its own
+  // length. Throws std::invalid_argument when neither the own nor the nominal
+  // ID exists.
+  VolumeResult CalculateVolume(Depth const& length) const;
+  VolumeResult CalculateVolume() const;
+  // Volume displaced by the given length when closed at its end (by the OD).
+  // Throws std::invalid_argument when neither the own nor the nominal OD exists.
+  VolumeResult CalculatePluggedDisplacement(Depth const& length) const;
+  VolumeResult CalculatePluggedDisplacement() const;
 
 private:
   friend class PipeString;

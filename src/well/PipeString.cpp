@@ -1,5 +1,6 @@
 #include "well/PipeString.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -93,6 +94,24 @@ CalculatedPipeComponent const* PipeString::GetComponent(unsigned int index) cons
   if (index >= components_.size())
     return nullptr;
   return &components_[index];
+}
+
+std::vector<CalculatedPipeComponent>::const_iterator PipeString::FindPipeComponentIterator(Depth const& depth) const
+{
+  return std::find_if(components_.begin(), components_.end(),
+                      [&depth](CalculatedPipeComponent const& component) { return component == depth; });
+}
+
+CalculatedPipeComponent const* PipeString::FindComponentAtDepth(Depth const& depth) const
+{
+  auto const it = FindPipeComponentIterator(depth);
+  return it == components_.end() ? nullptr : &*it;
+}
+
+int PipeString::FindComponentIndexAtDepth(Depth const& depth) const
+{
+  auto const it = FindPipeComponentIterator(depth);
+  return it == components_.end() ? -1 : static_cast<int>(it - components_.begin());
 }
 
 bool PipeString::operator==(Depth const& depth) const

@@ -48,6 +48,15 @@ public:
   CalculatedPipeComponent const* GetComponent(unsigned int index) const;
   std::vector<CalculatedPipeComponent> GetPipeComponentVector() const { return components_; }
 
+  // The first component from the top with top <= depth <= bottom (the upper one
+  // at a joint); end() of the components when there is none.
+  std::vector<CalculatedPipeComponent>::const_iterator FindPipeComponentIterator(Depth const& depth) const;
+  std::vector<CalculatedPipeComponent>::const_iterator ComponentsEnd() const { return components_.end(); }
+  // That component, or null.
+  CalculatedPipeComponent const* FindComponentAtDepth(Depth const& depth) const;
+  // Its index, or -1.
+  int FindComponentIndexAtDepth(Depth const& depth) const;
+
   // True when the depth lies in the string's depth interval, ends included.
   bool operator==(Depth const& depth) const;
 
