@@ -96,6 +96,10 @@ public:
   unsigned int* GetElementBuffer() { return indices_->data(); }
   std::size_t GetElementBufferSize() const { return indices_->size(); }
   std::size_t GetVertexBufferSize() const { return vertices_->size(); }
+  float const* GetVertexBuffer() const { return vertices_->data(); }
+  float const* GetColorBuffer() const { return colors_->data(); }
+  float const* GetNormalBuffer() const { return normals_->data(); }
+  unsigned int const* GetElementBuffer() const { return indices_->data(); }
   void SubmitBuffers();
   void DrawBuffer();
   void DeleteBuffers();
