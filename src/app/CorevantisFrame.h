@@ -270,6 +270,9 @@ public slots:
   // The result of a background conversion or export: a failure's text is
   // shown in a message box without parent; a success shows nothing.
   void OnConversionFinished(bool success, QString error_message);
+  // The trajectory windows of the "Well" toolbar: an open one is raised.
+  void OnShowVerticalSection();
+  void OnShow3dWellTrajectory();
 
 signals:
   void SeparatorChange_Signal();
