@@ -277,6 +277,9 @@ public slots:
   void OnConversionFinished(bool success, QString error_message);
   // Edits the current survey's notes; an unchanged text writes nothing.
   void OnEditSurveyText();
+  // The trajectory windows of the "Well" toolbar: an open one is raised.
+  void OnShowVerticalSection();
+  void OnShow3dWellTrajectory();
 
 signals:
   void SeparatorChange_Signal();

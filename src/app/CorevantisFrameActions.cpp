@@ -182,8 +182,10 @@ void CorevantisFrame::CreateActions()
   InitializeSeparatorAction();
   connect(separatorAct, &QAction::toggled, this, &CorevantisFrame::OnIsSeparatorPeriodToggled);
 
-  verticalSectionAct = MakeUnwiredAction(tr("&Show Vertical Section"));
-  wellTrajectory3DAct = MakeUnwiredAction(tr("&Show 3D Well Trajectory"));
+  verticalSectionAct = MakeAction(tr("&Show Vertical Section"));
+  connect(verticalSectionAct, &QAction::triggered, this, &CorevantisFrame::OnShowVerticalSection);
+  wellTrajectory3DAct = MakeAction(tr("&Show 3D Well Trajectory"));
+  connect(wellTrajectory3DAct, &QAction::triggered, this, &CorevantisFrame::OnShow3dWellTrajectory);
   screensManagerAct = MakeUnwiredAction(tr("&Screens Manager"));
 
   WireDialogCommands();

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CorevantisFrame.h"
+#include "gl/SurfaceFormat.h"
 #include "model/core/DlisDebug.h"
 #include "model/widgets/RecordingDepthDialog.h"
 #include "resources/Resources.h"
@@ -123,6 +124,8 @@ int qMain(int argc, char** argv)
 
   std::set_terminate(TerminateHandler);
 
+  // The 3D views need an OpenGL 4.5 core context; set before the application exists.
+  SetDefaultSurfaceFormat();
   QApplication application(argc, argv);
   // QApplication adopts the environment's locale; numbers in files and in the
   // C library's conversions always use the decimal point.

@@ -11,6 +11,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifdef CX_TEST_GL_MAIN
+#include "common/GlTestSupport.h"
+#endif
+
 int main(int argc, char** argv)
 {
   // OpenGL tests run on the X display of test.sh; all others offscreen.
@@ -28,6 +32,11 @@ int main(int argc, char** argv)
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
   QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, settingsDir.path());
   QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, settingsDir.path());
+
+#ifdef CX_TEST_GL_MAIN
+  // GL tests: the program's surface format and its compiled-in shaders.
+  PrepareGlTests();
+#endif
 
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   900, kNaN, kNaN, kNaN}}),
   [](::testing::TestParamInfo<StationsCase> const& info) { return info.param.name; });
 
-TEST(DirectionalSurveyDataTest, HolderHasNoTrajectoryYet)
+TEST(DirectionalSurveyDataTest, BelowTwoStationsNoTrajectory)
 {
   DirectionalSurveyData const empty;
   EXPECT_TRUE(empty.GetDirectionalSurveyVector().empty());
@@ -120,9 +120,8 @@ TEST(DirectionalSurveyDataTest, HolderHasNoTrajectoryYet)
   EXPECT_EQ(tieIn.ns.GetValue_metric(), 0.0);
   EXPECT_EQ(tieIn.ew.GetValue_metric(), 0.0);
 
-  DirectionalSurveyData const survey(
-    {DirectionalSurveyItem(Depth(0), 0.f, 0.f), DirectionalSurveyItem(Depth(1000), 10.f, 90.f)},
-    DirectionalSurveyTieInData{});
-  EXPECT_TRUE(survey.GetWellTrajectoryData().empty());
-  EXPECT_FALSE(survey.InterpolateWellTrajectory(Depth(500)).has_value());
+  DirectionalSurveyData const one({DirectionalSurveyItem(Depth(1000), 10.f, 90.f)}, DirectionalSurveyTieInData{});
+  EXPECT_EQ(one.GetDirectionalSurveyVector().size(), 1u);
+  EXPECT_TRUE(one.GetWellTrajectoryData().empty());
+  EXPECT_FALSE(one.InterpolateWellTrajectory(Depth(1000)).has_value());
 }
