@@ -41,11 +41,11 @@ public:
   // survey has stations and both ends lie within their measured-depth range and
   // the trajectory answers for them. Depths in the settings unit, no decimals.
   QString GenerateIntervalDepthString(GenericInterval<Depth> const& interval) const;
+
   // Deviation (degrees) and TVD (metres) channels sampled every foot of measured
   // depth from the first to the last station; both empty without a trajectory.
   // Defined in the data model (it builds model channels), which links this one.
   std::pair<std::shared_ptr<StorageDataChannel>, std::shared_ptr<StorageDataChannel>>
-
   GenerateWellSurveyStorageDataChannels(DataChannelIdentifier const& deviationId,
                                         DataChannelIdentifier const& tvdId) const;
 
