@@ -37,6 +37,7 @@ struct Frame {
   std::optional<double> spacing;
   std::string spacing_units;
   std::string index_type;                  // empty: no INDEX-TYPE
+  std::optional<std::pair<double, double>> index_range;  // INDEX-MIN, INDEX-MAX in the index units
 };
 
 struct Parameter {
@@ -122,7 +123,9 @@ inline std::string FrameRecord(Frame const& f) {
   for (Channel const& c : f.channels) names.obname(1, 0, c.id);
   std::string body = SetComponent("FRAME") + AttributeComponent(std::string("CHANNELS"), std::nullopt, 23u) +
                      AttributeComponent(std::string("INDEX-TYPE"), std::nullopt, 19u) +
-                     AttributeComponent(std::string("SPACING"), std::nullopt, 7u) + ObjectComponent(1, 0, f.name) +
+                     AttributeComponent(std::string("SPACING"), std::nullopt, 7u) +
+                     AttributeComponent(std::string("INDEX-MIN"), std::nullopt, 7u) +
+                     AttributeComponent(std::string("INDEX-MAX"), std::nullopt, 7u) + ObjectComponent(1, 0, f.name) +
                      AttributeComponent(std::nullopt, uint32_t(f.channels.size()), std::nullopt, std::nullopt,
                                         names.str());
   body += f.index_type.empty()
@@ -134,6 +137,14 @@ inline std::string FrameRecord(Frame const& f) {
                                                                  : std::optional<std::string>(f.spacing_units),
                                          Bytes().fdoubl(*f.spacing).str())
                     : AbsentComponent();
+  const std::optional<std::string> units =
+      f.channels.front().units.empty() ? std::nullopt : std::optional<std::string>(f.channels.front().units);
+  if (f.index_range) {
+    body += AttributeComponent(std::nullopt, std::nullopt, std::nullopt, units, Bytes().fdoubl(f.index_range->first).str());
+    body += AttributeComponent(std::nullopt, std::nullopt, std::nullopt, units, Bytes().fdoubl(f.index_range->second).str());
+  } else {
+    body += AbsentComponent() + AbsentComponent();
+  }
   return body;
 }
 
@@ -191,6 +202,7 @@ inline Frame DepthFrame(std::string const& name, double top, double step, int co
   for (Channel const& c : channels) f.channels.push_back(c);
   f.spacing = step;
   f.spacing_units = "m";
+  f.index_range = std::make_pair(top, top + step * (count - 1));
   for (int i = 0; i < count; ++i) {
     std::vector<double> row{top + i * step};
     std::size_t values = 0;
