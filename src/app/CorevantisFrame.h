@@ -270,6 +270,10 @@ public slots:
   // The result of a background conversion or export: a failure's text is
   // shown in a message box without parent; a success shows nothing.
   void OnConversionFinished(bool success, QString error_message);
+  // The DLIS commands: the header records of a file in a browser; chosen
+  // channels written as LAS files by a worker thread.
+  void OnDLIS_Browser();
+  void OnConvertDLIS();
 
 signals:
   void SeparatorChange_Signal();
@@ -284,6 +288,8 @@ private:
   QAction* MakeAction(QString const& text);
   // Adds the action to the set of actions that wait for a later feature.
   QAction* MakeUnwiredAction(QString const& text);
+  // Asks for a DLIS file and remembers its folder; empty when cancelled.
+  QString AskForDlisFile();
   void SetSurveyToolbarsEnabled(bool enabled);
   void ShowStatusLine(Depth const& depth, QString const& curve_message);
   void ShiftOrStretchPass(DataChannelIdentifier const& dci, bool shift, Depth const& first, Depth const& second,

@@ -5,6 +5,8 @@
 #include "model/ProgressCounter.h"
 #include "model/core/Corevantis.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 
 #include <exception>
@@ -21,7 +23,15 @@ DlisExportingThread::DlisExportingThread(QObject* parent, QString const& dlis_pa
       interval(interval_),
       progress_(std::make_shared<ProgressCounter>()) {}
 
-DlisExportingThread::~DlisExportingThread() { wait(); }
+DlisExportingThread::~DlisExportingThread() {
+  // A question of the data pass may wait for the GUI thread, which is the
+  // one waiting here (at shutdown its event loop has ended): deliver such
+  // calls while waiting.
+  QCoreApplication* app = QCoreApplication::instance();
+  const bool gui_thread = app != nullptr && QThread::currentThread() == app->thread();
+  while (!wait(20))
+    if (gui_thread) QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
+}
 
 void DlisExportingThread::run() {
   QString message;
