@@ -80,7 +80,10 @@ void CorevantisFrame::OnConvertDLIS()
     auto* job = new DlisExportingThread(this, path, folder, selection, resolution, interval);
     auto* overlay = new ProgressIndicatorOverlay(this, 500, 40, job->GetProgressCounter());
     RaiseBusy();
-    connect(overlay, &QObject::destroyed, this, &CorevantisFrame::LowerBusy);
+    // The end of the job lowers the count (queued from the worker thread), so
+    // that a window destroyed during a conversion is not called back while
+    // its children go.
+    connect(job, &QThread::finished, this, &CorevantisFrame::LowerBusy);
     connect(job, &DlisExportingThread::resultReady, this, &CorevantisFrame::OnConversionFinished);
     connect(job, &QThread::finished, job, &QObject::deleteLater);
     connect(job, &QThread::finished, overlay, &QObject::deleteLater);

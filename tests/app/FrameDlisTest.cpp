@@ -3,6 +3,7 @@
 #include "dlis/convert/DlisExportingThread.h"
 #include "dlis/convert/widgets/ConversionDialog.h"
 #include "dlis/convert/widgets/CustomResolutionWidget.h"
+#include "dlis/convert/widgets/DataChannelTable.h"
 #include "dlis/convert/widgets/ResampleSelection.h"
 #include "model/widgets/ProgressIndicatorOverlay.h"
 
@@ -44,6 +45,9 @@ ModalScript::Step Select(QString const& step)
   return [step](QWidget* widget) {
     auto* dialog = qobject_cast<ConversionDialog*>(widget);
     ASSERT_NE(dialog, nullptr) << widget->metaObject()->className();
+    // Every channel of every frame.
+    for (auto const& [frame, table] : dialog->GetDataChannelTable()->GetTables())
+      dialog->GetDataChannelTable()->OnMasterCheckBoxClicked(true, table);
     if (!step.isEmpty())
     {
       CustomResolutionWidget* custom = dialog->GetResampleSelection()->GetCustomWidget();
@@ -57,11 +61,19 @@ ModalScript::Step Select(QString const& step)
 class FrameDlis : public FrameDataTest
 {
 protected:
+  // The overlay declares no meta-object of its own: look it up by type.
+  std::vector<ProgressIndicatorOverlay*> Overlays() const
+  {
+    std::vector<ProgressIndicatorOverlay*> overlays;
+    for (QWidget* w : frame_->findChildren<QWidget*>())
+      if (auto* overlay = dynamic_cast<ProgressIndicatorOverlay*>(w))
+        overlays.push_back(overlay);
+    return overlays;
+  }
   bool NoJob() const
   {
-    return frame_->findChildren<DlisExportingThread*>().isEmpty() &&
-           frame_->findChildren<ProgressIndicatorOverlay*>().isEmpty() && frame_->GetBusyCount() == 0 &&
-           QApplication::activeModalWidget() == nullptr;
+    return frame_->findChildren<DlisExportingThread*>().isEmpty() && Overlays().empty() &&
+           frame_->GetBusyCount() == 0 && QApplication::activeModalWidget() == nullptr;
   }
 };
 
@@ -108,14 +120,16 @@ TEST_F(FrameDlis, ConversionRunsUnderTheOverlayAndWritesTheFile)
   }
   busy = frame_->GetBusyCount();
   EXPECT_EQ(busy, 1);
+  EXPECT_EQ(Overlays().size(), 1u);
   QTest::qWaitFor([&] {
-    const auto overlays = frame_->findChildren<ProgressIndicatorOverlay*>();
-    if (!overlays.isEmpty() && !overlays.first()->GetText().isEmpty())
-      overlayText = overlays.first()->GetText();
+    const auto overlays = Overlays();
+    if (!overlays.empty())
+      overlayText = overlays.front()->GetText();
     return NoJob();
   }, 60000);
   ASSERT_TRUE(NoJob());
-  EXPECT_TRUE(overlayText.isEmpty() || overlayText.startsWith("1 / 1")) << overlayText.toStdString();
+  // Polled every 500 ms: the job may end before the first reading.
+  EXPECT_TRUE(overlayText.startsWith(" \n") || overlayText.startsWith("1 / 1")) << overlayText.toStdString();
   EXPECT_TRUE(QFileInfo::exists(out.filePath("206_05a-_3_DWL_DWL_WIRE_258276498.las")));
 }
 
