@@ -140,6 +140,16 @@ void ReadWriteRaw(benchmark::State& state) {
   Values(state, 0);
 }
 
+// The reader's share of Mode0Scalars: header pass and data pass only.
+void ReadScalars(benchmark::State& state) {
+  for (auto _ : state) {
+    DLIS_File file(g_path);
+    file.ReadData(Selection(file, false));
+    benchmark::DoNotOptimize(file.GetLogData().at("MAIN")[0].size());
+  }
+  Values(state, kScalars + 1);
+}
+
 void Mode0Scalars(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Convert(0, false));
   Values(state, kScalars + 1);
@@ -157,6 +167,7 @@ void Mode2(benchmark::State& state) {
 
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReadWriteRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadScalars)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(Mode0Scalars)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(Mode0All)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(Mode2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

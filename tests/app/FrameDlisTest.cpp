@@ -169,7 +169,9 @@ TEST_F(FrameDlis, ClosingDuringAConversionEnds)
   script.Then(PickFiles(folder_.path(), {name})).Then(Select("")).Then(PickFolder(out.path()));
   Action("&Convert DLIS to LAS")->trigger();
   EXPECT_EQ(script.Remaining(), 0u);
-  // The window goes with its running job: its destruction waits for the job.
+  // The window goes with its job (not yet deleted, most likely still
+  // running): its destruction waits for the job and must end.
+  EXPECT_EQ(frame_->findChildren<DlisExportingThread*>().size(), 1);
   frame_.reset();
   SUCCEED();
 }
