@@ -280,6 +280,10 @@ public slots:
   // The trajectory windows of the "Well" toolbar: an open one is raised.
   void OnShowVerticalSection();
   void OnShow3dWellTrajectory();
+  // The DLIS commands: the header records of a file in a browser; chosen
+  // channels written as LAS files by a worker thread.
+  void OnDLIS_Browser();
+  void OnConvertDLIS();
 
 signals:
   void SeparatorChange_Signal();
@@ -297,6 +301,8 @@ private:
   // Enables and connects the dialog commands whose dialogs exist, taking them
   // out of the unwired set.
   void WireDialogCommands();
+  // Asks for a DLIS file and remembers its folder; empty when cancelled.
+  QString AskForDlisFile();
   void SetSurveyToolbarsEnabled(bool enabled);
   void ShowStatusLine(Depth const& depth, QString const& curve_message);
   void ShiftOrStretchPass(DataChannelIdentifier const& dci, bool shift, Depth const& first, Depth const& second,

@@ -47,8 +47,10 @@ void CorevantisFrame::CreateActions()
 {
   // Actions whose feature arrives later are created in their place, disabled
   // and unconnected.
-  convertDlisAct = MakeUnwiredAction(tr("&Convert DLIS to LAS"));
-  dlisBrowserAct = MakeUnwiredAction(tr("&DLIS Browser"));
+  convertDlisAct = MakeAction(tr("&Convert DLIS to LAS"));
+  connect(convertDlisAct, &QAction::triggered, this, &CorevantisFrame::OnConvertDLIS);
+  dlisBrowserAct = MakeAction(tr("&DLIS Browser"));
+  connect(dlisBrowserAct, &QAction::triggered, this, &CorevantisFrame::OnDLIS_Browser);
 
   newSurveyAct = MakeAction(tr("&New Survey"));
   newSurveyAct->setShortcuts(QKeySequence::New);

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/CorevantisFrame.h"
 #include "gl/SurfaceFormat.h"
+#include "dlis/DlisQuestionBox.h"
 #include "model/core/DlisDebug.h"
 #include "model/widgets/RecordingDepthDialog.h"
 #include "resources/Resources.h"
@@ -145,6 +146,9 @@ int qMain(int argc, char** argv)
 
   // Time logs ask for their recording depth with the program's dialog.
   RecordingDepthDialog::Install();
+  // Every DLIS data pass, a conversion job's too, asks its length question
+  // on the GUI thread.
+  DlisQuestionBox::Install();
 
   CorevantisFrame frame;
   if (const std::optional<QString> projectFile = commandLine.GetProjectFile())

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "dlis/DLIS_Types.h"
+#include "dlis/IntervalSelection_Struct.h"
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+class DLIS_File;
+class ProgressCounter;
+
+// Writes the frames of a read DLIS file as LAS 2.0 files: one file per frame
+// at its own index, or one merged file on the index of one frame or on a
+// regular index. Every text taken from the DLIS file is cleaned so that the
+// LAS line structure survives it; numbers use the decimal point whatever the
+// user's number format. Output files replace their destination only once
+// complete.
+class LasGenerator {
+ public:
+  using SelectionMap = std::map<std::string, std::vector<DLIS_Types::OBNAME>>;
+
+  static constexpr double kNullValue = -999.25;
+  static constexpr const char* kNoDataText = "No data of the chosen channels lies in the chosen interval";
+
+  LasGenerator(DLIS_File& file, std::shared_ptr<ProgressCounter> progress);
+
+  std::weak_ptr<ProgressCounter> GetProgressCounter() const { return progress_; }
+
+  // Mode 0: one file per frame, "<base>.<frame>.las".
+  void ExportToLAS(SelectionMap const& selection, std::string const& output_base,
+                   IntervalSelection_Struct const& interval);
+  // Mode 1: one file on the index of the named frame, "<base>.<frame>.las".
+  void ExportToLAS(SelectionMap const& selection, std::string const& output_base, std::string const& frame,
+                   IntervalSelection_Struct const& interval);
+  // Mode 2: one file on a regular index with the given step (preferred
+  // index unit) from interval.top to interval.bottom, "<base>.las".
+  void ExportToLAS(SelectionMap const& selection, std::string const& output_base, double step,
+                   IntervalSelection_Struct const& interval);
+
+  void MergedExport(std::string const& path, SelectionMap const& selection, double step);
+  void CombinedGenerate(std::string const& path, std::string const& frame,
+                        std::vector<DLIS_Types::OBNAME> const& channels, double step);
+  void CombinedGenerate(std::string const& path, SelectionMap const& selection, double step);
+
+  // Header sections.
+  void GenerateLasVersionInfo(std::ostream& out);
+  void GenerateLasWellInfo(std::ostream& out, double step, std::string const& frame);
+  void GenerateLasParameterInfo(std::ostream& out);
+  void GenerateLasCurveInfo(std::ostream& out, std::string const& frame,
+                            std::vector<DLIS_Types::OBNAME> const& channels);
+  void GenerateLasCurveInfo(std::ostream& out, SelectionMap const& selection);
+
+  // Column block and data rows.
+  void GenerateLasAsciiLogData(std::ostream& out, std::string const& frame,
+                               std::vector<DLIS_Types::OBNAME> const& channels);
+  void GenerateLasAsciiLogData(std::ostream& out, SelectionMap const& selection);
+  void PrintLasAsciiSeparatorLine(std::ostream& out, std::string const& frame,
+                                  std::vector<DLIS_Types::OBNAME> const& channels);
+  void PrintLasAsciiSeparatorLine(std::ostream& out, SelectionMap const& selection);
+
+  void ResampleFromIdentifier(std::string const& frame);
+  void ResampleFromVector(std::vector<double> const& new_index);
+
+  // Line printers.
+  static void PrintLasSectionSeparator(std::ostream& out, std::string const& section);
+  static void PrintLasHeaderLine(std::ostream& out, std::string const& mnemonic, std::string const& unit,
+                                 std::string const& data, std::string const& description);
+  static void PrintDepthLasHeaderLine(std::ostream& out, std::string const& mnemonic, std::string const& unit,
+                                      double const& value, std::string const& description);
+  void PrintLasParameter(std::ostream& out, std::string const& parameter, std::string const& mnemonic,
+                         std::string const& description);
+  void PrintLasParameterHeaderLine(std::ostream& out, std::string const& parameter);
+  void PrintLasCurveHeaderLine(std::ostream& out, DLIS_Types::OBNAME const& channel, bool is_index);
+
+  // Number and text rules.
+  static void PrintIndexNumber(std::string& row, double factor, double value);
+  static void PrintDataNumber(std::string& row, double value);
+  static std::string TrimTrailingZeros(std::string const& number);
+  static std::string GetFilenameFromPath(std::string const& path);
+  // Control characters become blanks; outer blanks go.
+  static std::string CleanText(std::string const& text);
+  // Also '.', ':' and blanks become '_'.
+  static std::string CleanMnemonic(std::string const& text);
+  // Also blanks become '_'.
+  static std::string CleanUnit(std::string const& text);
+  // Also ':' becomes '_'.
+  static std::string CleanDescription(std::string const& text);
+  // A frame name as part of a file name: path and reserved characters and
+  // control characters become '-'.
+  static std::string CleanFileNamePart(std::string const& text);
+  // The step when every step of the index (preferred unit) is within 0.000999
+  // of it and STRT, STOP and STEP announce the row count; else 0.
+  static double CheckedStep(std::vector<double> const& index, double factor, double step);
+
+ private:
+  // Cuts every frame to the interval: an unset end stays open.
+  void Trim(IntervalSelection_Struct const& interval);
+  // "<base>.<frame>.las", unique within this conversion and inside the folder.
+  std::string FrameOutputPath(std::string const& output_base, std::string const& frame);
+  std::string CheckedOutputPath(std::string const& output_base, std::string const& file_name);
+  template <typename Writer>
+  void WriteReplacing(std::string const& destination, Writer&& writer);
+  std::vector<std::size_t> ChosenColumns(std::string const& frame, std::vector<DLIS_Types::OBNAME> const& channels) const;
+  void FillEmptyFrame(std::string const& frame, std::size_t rows);
+
+  DLIS_File& file_;
+  std::shared_ptr<ProgressCounter> progress_;
+  std::set<std::string> written_paths_;
+};
