@@ -98,6 +98,7 @@ TEST_F(DepthCurveTest, BinsIgnoreMissingSamples)
   DepthCurve empty(missing);
   empty.ProcessCurve();
   std::fill(values->begin(), values->end(), kNaN);
+  empty.ClearProcessedCurves();
   empty.ProcessCurve();
   ASSERT_EQ(LevelSizes(empty), (std::vector<std::size_t>{3001, 1001}));
   for (auto const& level : empty.GetLevels()) {
