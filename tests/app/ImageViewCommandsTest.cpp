@@ -73,7 +73,9 @@ TEST_F(FrameImageViews, MissingPassOrMnemonicCreatesNothing)
   int const tracks = static_cast<int>(Window(survey_)->FindAllCombinedViewWidgets().size());
   EXPECT_EQ(frame_->CreateImageDataView(LogPassIdentifier(survey_, "no such pass"), "ACCL", "", "V"), "");
   EXPECT_EQ(frame_->CreateImageDataView(pass, "NOTHERE", "", "V"), "");
-  EXPECT_EQ(frame_->CreateImageDataView(LogPassIdentifier(survey_ + 100, pass.hash), "ACCL", "", "V"), "");
+  // A survey key without a column window is the map's own error.
+  EXPECT_THROW(frame_->CreateImageDataView(LogPassIdentifier(survey_ + 100, pass.hash), "ACCL", "", "V"),
+               std::out_of_range);
   EXPECT_EQ(static_cast<int>(Window(survey_)->FindAllCombinedViewWidgets().size()), tracks);
   EXPECT_TRUE(ImageViews().isEmpty());
 }

@@ -121,6 +121,25 @@ TEST_F(DepthCurveTest, BinCurveIsTheCoarsestLevelFinerThanAPixel)
   EXPECT_EQ(curve.GetBinFactor(), 3);
 }
 
+TEST_F(DepthCurveTest, ABuiltPyramidIsKeptUntilCleared)
+{
+  // An image job may be reading the levels of a shown track: processing again
+  // must neither rebuild nor move them.
+  auto values = std::make_shared<std::vector<float>>(9001, 2.0f);
+  DepthCurve curve(MakeChannel(values, 0, 300, kChannel));
+  curve.ProcessCurve();
+  DepthCurve::Level const* level = &curve.GetLevels().at(0);
+  float const* bins = &curve.GetLevels().at(0).front().max;
+  (*values)[0] = 50.0f;
+  curve.ProcessCurve();
+  EXPECT_EQ(&curve.GetLevels().at(0), level);
+  EXPECT_EQ(&curve.GetLevels().at(0).front().max, bins);
+  EXPECT_EQ(curve.GetLevels().at(0).front().max, 2.0f);
+  curve.ClearProcessedCurves();
+  curve.ProcessCurve();
+  EXPECT_EQ(curve.GetLevels().at(0).front().max, 50.0f);
+}
+
 TEST_F(DepthCurveTest, ValueRangeSkipsMissingSamples)
 {
   EXPECT_EQ(DepthCurve(MakeChannel({kNaN, 3.2f, 7.9f}, 0, 2, kChannel)).GetValueInterval(), Interval(3.2f, 7.9f));
