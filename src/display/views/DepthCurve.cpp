@@ -104,12 +104,14 @@ void DepthCurve::BuildLevels(float const* samples, std::size_t count, std::vecto
 
 void DepthCurve::ProcessCurve()
 {
+  auto channel = channel_.lock();
+  if (!channel) {
+    levels_.clear();
+    return;
+  }
   // A built pyramid stays until ClearProcessedCurves drops it: an image job may
   // be reading its levels, and a track built and then shown builds it once.
   if (!levels_.empty())
-    return;
-  auto channel = channel_.lock();
-  if (!channel)
     return;
   BuildLevels(channel->begin(), channel->size(), levels_);
 }

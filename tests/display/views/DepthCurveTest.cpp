@@ -126,7 +126,8 @@ TEST_F(DepthCurveTest, ABuiltPyramidIsKeptUntilCleared)
   // An image job may be reading the levels of a shown track: processing again
   // must neither rebuild nor move them.
   auto values = std::make_shared<std::vector<float>>(9001, 2.0f);
-  DepthCurve curve(MakeChannel(values, 0, 300, kChannel));
+  auto channel = MakeChannel(values, 0, 300, kChannel);
+  DepthCurve curve(channel);
   curve.ProcessCurve();
   DepthCurve::Level const* level = &curve.GetLevels().at(0);
   float const* bins = &curve.GetLevels().at(0).front().max;
