@@ -54,7 +54,12 @@ ImageDataView::ImageDataView(BaseCombinedViewWidget* frame, QString const& name,
 
 ImageDataView::~ImageDataView()
 {
-  StopRenderJob();
+  // The job reads this track's curves: stop it, then delete it here rather
+  // than leave it to an event loop that may not run again.
+  if (render_job_) {
+    render_job_->RequestTerminate();
+    delete render_job_.data();
+  }
 }
 
 void ImageDataView::InitializeDataView(DepthLogPass const* logPass, QString const& arrayMnemonic)
