@@ -63,6 +63,7 @@ void BM_PyramidAgainstPlainPass(benchmark::State& state)
   double build = 0.0;
   for (auto _ : state) {
     plain += PlainMinMaxSeconds(*channel);
+    curve.ClearProcessedCurves();
     auto const start = std::chrono::steady_clock::now();
     curve.ProcessCurve();
     benchmark::ClobberMemory();

@@ -187,6 +187,12 @@ public:
   QString CreateUserDataView(int surveyKey, QString const& name);
   BaseViewWidget* CreateDataView(int surveyKey, QString const& name, bool automatic);
   QString RenameUserDataView(int surveyKey, QString const& oldName, QString const& newName);
+  // An image track of the pass's array channel under a unique form of the name;
+  // the name used, or empty when the survey has no column window, the pass does
+  // not exist or none of its channels matches the mnemonic.
+  QString CreateImageDataView(LogPassIdentifier const& pass, QString const& arrayMnemonic,
+                              QString const& colorScaleName, QString const& name);
+  QString RenameImageDataView(int surveyKey, QString const& oldName, QString const& newName);
   void DeleteCustomDataView(int surveyKey, QString const& name);
   bool AddDataChannelToUserDataView(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel,
                                     bool isDepthChannel);

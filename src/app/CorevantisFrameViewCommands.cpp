@@ -5,7 +5,10 @@
 #include "app/SlotExceptionGuard.h"
 #include "browser/DataBrowser.h"
 #include "display/column/ColumnWindow.h"
+#include "display/column/BaseCombinedViewWidget.h"
+#include "display/views/ImageDataView.h"
 #include "display/views/UserDataView.h"
+#include "model/DepthLogPass.h"
 #include "model/StorageDataChannel.h"
 #include "model/Survey.h"
 
@@ -46,6 +49,39 @@ QString CorevantisFrame::RenameUserDataView(int surveyKey, QString const& oldNam
   const QString given = columnWindow->RenameUserDataView(oldName, newName);
   if (dataBrowser)
     dataBrowser->RenameUserDataView(surveyKey, oldName, given);
+  return given;
+}
+
+QString CorevantisFrame::CreateImageDataView(LogPassIdentifier const& pass, QString const& arrayMnemonic,
+                                             QString const& colorScaleName, QString const& name)
+{
+  QPointer<ColumnWindow> columnWindow = columnWindowMap.GetColumnWindow(pass.surveyKey);
+  if (!columnWindow)
+    return {};
+  DataContainer const& data = dataContainerWrapper.GetReadAccess();
+  const std::shared_ptr<DepthLogPass const> logPass = data.GetDepthLogPass(pass).lock();
+  // A missing pass or a mnemonic that names no channel makes no track.
+  if (!logPass || logPass->GetDataChannelIndeces(arrayMnemonic + QStringLiteral("*")).empty())
+    return {};
+  const QString unique = columnWindow->GenerateUniqueViewWidgetName(name);
+  BaseCombinedViewWidget* frame = columnWindow->CreateImageView(unique, colorScaleName, logPass.get(), arrayMnemonic,
+                                                                data.GetMarkersA(), data.GetMarkersB());
+  if (dataBrowser)
+    dataBrowser->AddImageDataView(qobject_cast<ImageDataView const*>(frame->GetBaseViewWidget()), pass,
+                                  arrayMnemonic);
+  return unique;
+}
+
+QString CorevantisFrame::RenameImageDataView(int surveyKey, QString const& oldName, QString const& newName)
+{
+  if (oldName == newName)
+    return newName;
+  QPointer<ColumnWindow> columnWindow = columnWindowMap.GetColumnWindow(surveyKey);
+  if (!columnWindow)
+    return newName;
+  const QString given = columnWindow->RenameImageDataView(oldName, newName);
+  if (dataBrowser)
+    dataBrowser->RenameImageDataView(surveyKey, oldName, given);
   return given;
 }
 

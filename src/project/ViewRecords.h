@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/DataChannelIdentifier.h"
+#include "model/LogPassIdentifier.h"
+#include "model/core/Interval.h"
 
 #include <memory>
 #include <string>
@@ -40,4 +42,14 @@ struct INTERMEDIATE_DATAVIEW_STRUCT : BASE_DATAVIEW_STRUCT
 struct USER_DATAVIEW_STRUCT : INTERMEDIATE_DATAVIEW_STRUCT
 {
   std::vector<DataChannelIdentifier> curves;
+};
+
+// An image track: the base record, the pass its elements come from, the array
+// mnemonic (UTF-8), the colour interval and the colour-scale name (UTF-8).
+struct IMAGE_DATAVIEW_STRUCT : BASE_DATAVIEW_STRUCT
+{
+  LogPassIdentifier log_pass_identifier;
+  std::string array_mnemonic;
+  Interval color_interval;
+  std::string color_scale_name;
 };

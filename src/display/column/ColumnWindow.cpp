@@ -10,6 +10,7 @@
 #include "display/views/BaseDataView.h"
 #include "display/views/DepthAxis.h"
 #include "display/views/DeviationDataView.h"
+#include "display/views/ImageDataView.h"
 #include "display/views/UserDataView.h"
 #include "display/views/ZoneView.h"
 #include "model/BaseDepthDataChannel.h"
@@ -44,7 +45,6 @@ namespace {
 
 // The caliper track's kind; its frames come with the caliper imaging.
 QString const MF_CALIPER_KIND = QStringLiteral("VIEW_WIDGET_MF_CALIPER_DATA_VIEW");
-QString const IMAGE_KIND = QStringLiteral("VIEW_WIDGET_IMAGE_DATA_VIEW");
 
 double Span(GenericInterval<Depth> const& interval)
 {
@@ -154,6 +154,18 @@ BaseViewWidget* ColumnWindow::CreateDataView_Public(QString const& name,
   return CreateDataView(name, logPass, markersA, markersB, automatic)->GetBaseViewWidget();
 }
 
+BaseCombinedViewWidget* ColumnWindow::CreateImageView(QString const& name, QString const& colorScaleName,
+                                                      DepthLogPass const* logPass, QString const& arrayMnemonic,
+                                                      QList<DepthMarker> const& markersA,
+                                                      QList<DepthMarker> const& markersB)
+{
+  BaseCombinedViewWidget* frame = scroll_area_wrapper_->CreateImageView(
+    this, name, colorScaleName, &base_view_widget_parameters_, logPass, arrayMnemonic, markersA, markersB,
+    survey_data_);
+  frame->show();
+  return frame;
+}
+
 BaseCombinedViewWidget* ColumnWindow::CreateZoneView(QList<Zone> const& perforations,
                                                      QList<ZoneTrack> const& zoneTracks,
                                                      QList<Zone> const& interpretationZones)
@@ -195,6 +207,18 @@ QString ColumnWindow::RenameUserDataView(QString const& oldName, QString const& 
   QString const unique = GenerateUniqueViewWidgetName(newName);
   if (UserDataView* view = FindUserDataView(oldName))
     view->SetName(unique);
+  return unique;
+}
+
+QString ColumnWindow::RenameImageDataView(QString const& oldName, QString const& newName)
+{
+  QString const unique = GenerateUniqueViewWidgetName(newName);
+  for (ImageDataView* view : FindAllImageDataViewWidgets()) {
+    if (view->GetName() == oldName) {
+      view->SetName(unique);
+      break;
+    }
+  }
   return unique;
 }
 
@@ -276,6 +300,15 @@ QList<UserDataView const*> ColumnWindow::FindAllUserDataViewWidgets() const
   QList<UserDataView const*> views;
   for (BaseCombinedViewWidget const* frame : FindAllCombinedViewWidgets())
     if (auto const* view = qobject_cast<UserDataView const*>(frame->GetBaseViewWidget()))
+      views.append(view);
+  return views;
+}
+
+QList<ImageDataView*> ColumnWindow::FindAllImageDataViewWidgets()
+{
+  QList<ImageDataView*> views;
+  for (BaseCombinedViewWidget* frame : FindAllCombinedViewWidgets())
+    if (auto* view = qobject_cast<ImageDataView*>(frame->GetBaseViewWidget()))
       views.append(view);
   return views;
 }
@@ -570,7 +603,8 @@ void ColumnWindow::DeleteDependencies(DataChannelIdentifier const& identifier)
   for (BaseDataView* view : FindAllDataViews()) {
     int const left = view->DeleteDependencies(identifier);
     QString const kind = view->objectName();
-    if (left == 0 && (kind == AutomaticDataView::OBJECT_NAME_ || kind == MF_CALIPER_KIND || kind == IMAGE_KIND))
+    if (left == 0 && (kind == AutomaticDataView::OBJECT_NAME_ || kind == MF_CALIPER_KIND ||
+                      kind == ImageDataView::OBJECT_NAME_))
       if (auto* frame = qobject_cast<BaseCombinedViewWidget*>(view->parentWidget()))
         DeleteTrackFrame(frame);
   }
@@ -581,7 +615,8 @@ void ColumnWindow::DeleteCustomDataView(QString const& name)
 {
   for (BaseCombinedViewWidget* frame : FindAllCombinedViewWidgets()) {
     QString const kind = frame->GetBaseViewWidgetObjectName();
-    if (frame->GetBaseViewWidgetName() == name && (kind == UserDataView::OBJECT_NAME_ || kind == IMAGE_KIND))
+    if (frame->GetBaseViewWidgetName() == name &&
+        (kind == UserDataView::OBJECT_NAME_ || kind == ImageDataView::OBJECT_NAME_))
       DeleteTrackFrame(frame);
   }
   OnVisibleWidgetDataChanged();

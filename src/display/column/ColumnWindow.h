@@ -29,6 +29,7 @@ class BaseDepthDataChannel;
 class BaseViewWidget;
 class DepthLogPass;
 class DirectionalSurveyData;
+class ImageDataView;
 class Interval;
 class PipeStringData;
 class QHBoxLayout;
@@ -79,6 +80,10 @@ public:
   BaseViewWidget* CreateDataView_Public(QString const& name, std::weak_ptr<DepthLogPass const> const& logPass,
                                         QList<DepthMarker> const& markersA, QList<DepthMarker> const& markersB,
                                         bool automatic);
+  // An image track of the pass's array channel, appended and shown.
+  BaseCombinedViewWidget* CreateImageView(QString const& name, QString const& colorScaleName,
+                                          DepthLogPass const* logPass, QString const& arrayMnemonic,
+                                          QList<DepthMarker> const& markersA, QList<DepthMarker> const& markersB);
   BaseCombinedViewWidget* CreateZoneView(QList<Zone> const& perforations, QList<ZoneTrack> const& zoneTracks,
                                          QList<Zone> const& interpretationZones);
   BaseCombinedViewWidget* CreateWellSketchView(PipeStringData const& pipeStrings,
@@ -91,6 +96,8 @@ public:
   // Gives the first user track named oldName the unique form of newName and
   // returns that form (also when no user track has the old name).
   QString RenameUserDataView(QString const& oldName, QString const& newName);
+  // The same for the first image track named oldName.
+  QString RenameImageDataView(QString const& oldName, QString const& newName);
 
   // The first frame of that name, any kind, or null.
   BaseCombinedViewWidget* FindCombinedViewWidget(QString const& name);
@@ -103,6 +110,7 @@ public:
   QList<AutomaticDataView*> FindAllAutomaticDataViews();
   QList<UserDataView*> FindAllUserDataViewWidgets();
   QList<UserDataView const*> FindAllUserDataViewWidgets() const;
+  QList<ImageDataView*> FindAllImageDataViewWidgets();
   // Among the user tracks, the first of that name, or null.
   UserDataView* FindUserDataView(QString const& name);
   UserDataView const* FindUserDataView(QString const& name) const;

@@ -19,6 +19,7 @@ public:
   // Takes effect at the next paint.
   void SetColorScaleName(QString const& name) { color_scale_name_ = name; }
   QString const& GetColorScaleName() const { return color_scale_name_; }
+  QString const& GetUnit() const { return unit_; }
 
   // The value with up to precision + 1 significant digits in the settings
   // locale, trailing zeros removed; empty for a value that is not finite.

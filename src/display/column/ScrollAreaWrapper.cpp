@@ -5,6 +5,7 @@
 #include "display/column/ColumnWindow.h"
 #include "display/column/DepthAxisCombinedViewWidget.h"
 #include "display/column/DeviationCombinedViewWidget.h"
+#include "display/column/ImageCombinedViewWidget.h"
 #include "display/column/MyAbstractScrollArea.h"
 #include "display/column/UserCombinedViewWidget.h"
 #include "display/column/WellSketchCombinedViewWidget.h"
@@ -125,6 +126,20 @@ BaseCombinedViewWidget* ScrollAreaWrapper::CreateDataView(ColumnWindow const* co
   connect(frame, &BaseCombinedViewWidget::ApplyShift_Signal, this, &ScrollAreaWrapper::ApplyShift_Signal);
   connect(frame, &BaseCombinedViewWidget::ShiftStarted_Signal, this, &ScrollAreaWrapper::ShiftStarted_Signal);
   connect(frame, &BaseCombinedViewWidget::ApplyStretch_Signal, this, &ScrollAreaWrapper::ApplyStretch_Signal);
+  splitter_->addWidget(frame);
+  return frame;
+}
+
+BaseCombinedViewWidget* ScrollAreaWrapper::CreateImageView(ColumnWindow* columnWindow, QString const& name,
+                                                           QString const& colorScaleName,
+                                                           BaseViewWidgetParameters const* parameters,
+                                                           DepthLogPass const* logPass, QString const& arrayMnemonic,
+                                                           QList<DepthMarker> const& markersA,
+                                                           QList<DepthMarker> const& markersB,
+                                                           DirectionalSurveyData const& surveyData)
+{
+  auto* frame = new ImageCombinedViewWidget(scroll_area_, columnWindow, name, colorScaleName, parameters, logPass,
+                                            arrayMnemonic, markersA, markersB, surveyData);
   splitter_->addWidget(frame);
   return frame;
 }

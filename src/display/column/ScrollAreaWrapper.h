@@ -66,6 +66,14 @@ public:
                                          QList<DepthMarker> const& markersA, QList<DepthMarker> const& markersB,
                                          DirectionalSurveyData const& surveyData, bool automatic);
 
+  // An image frame of the pass's array channel, appended; the frame titles
+  // its own header.
+  BaseCombinedViewWidget* CreateImageView(ColumnWindow* columnWindow, QString const& name,
+                                          QString const& colorScaleName, BaseViewWidgetParameters const* parameters,
+                                          DepthLogPass const* logPass, QString const& arrayMnemonic,
+                                          QList<DepthMarker> const& markersA, QList<DepthMarker> const& markersB,
+                                          DirectionalSurveyData const& surveyData);
+
   // The splitter: frames in track order, sizes are track widths (0 when hidden).
   int GetSplitterCount() const;
   // The frame at the position, or null.

@@ -63,8 +63,8 @@ public:
                                                               QPen const& pen);
   bool AssignTimeDataChannel(std::weak_ptr<TimeLogDataChannel const> channel);
   // Number of depth curves plus time curves left.
-  int RemoveDepthDataChannel(DataChannelIdentifier const& identifier);
-  int DeleteDependencies(DataChannelIdentifier const& identifier);
+  virtual int RemoveDepthDataChannel(DataChannelIdentifier const& identifier);
+  virtual int DeleteDependencies(DataChannelIdentifier const& identifier);
   std::optional<GenericInterval<Depth>> GetDepthInterval() const;
 
   // Scales.

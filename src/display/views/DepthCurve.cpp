@@ -109,6 +109,10 @@ void DepthCurve::ProcessCurve()
     levels_.clear();
     return;
   }
+  // A built pyramid stays until ClearProcessedCurves drops it: an image job may
+  // be reading its levels, and a track built and then shown builds it once.
+  if (!levels_.empty())
+    return;
   BuildLevels(channel->begin(), channel->size(), levels_);
 }
 

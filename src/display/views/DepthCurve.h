@@ -38,7 +38,8 @@ public:
   DepthCurve& operator=(DepthCurve const&) = default;
   DepthCurve& operator=(DepthCurve&&) noexcept = default;
 
-  // Rebuilds the bin levels from the channel; none when the channel is gone.
+  // Builds the bin levels from the channel when there are none; none when the
+  // channel is gone. A built pyramid is kept (ClearProcessedCurves drops it).
   void ProcessCurve();
   void ClearProcessedCurves() { levels_.clear(); }
   std::vector<Level> const& GetLevels() const { return levels_; }

@@ -98,6 +98,7 @@ TEST_F(DepthCurveTest, BinsIgnoreMissingSamples)
   DepthCurve empty(missing);
   empty.ProcessCurve();
   std::fill(values->begin(), values->end(), kNaN);
+  empty.ClearProcessedCurves();
   empty.ProcessCurve();
   ASSERT_EQ(LevelSizes(empty), (std::vector<std::size_t>{3001, 1001}));
   for (auto const& level : empty.GetLevels()) {
@@ -118,6 +119,26 @@ TEST_F(DepthCurveTest, BinCurveIsTheCoarsestLevelFinerThanAPixel)
   EXPECT_EQ(curve.GetBinCurve(0.05), &levels[0]);
   EXPECT_DOUBLE_EQ(curve.GetDepthDensity(), 0.1);
   EXPECT_EQ(curve.GetBinFactor(), 3);
+}
+
+TEST_F(DepthCurveTest, ABuiltPyramidIsKeptUntilCleared)
+{
+  // An image job may be reading the levels of a shown track: processing again
+  // must neither rebuild nor move them.
+  auto values = std::make_shared<std::vector<float>>(9001, 2.0f);
+  auto channel = MakeChannel(values, 0, 300, kChannel);
+  DepthCurve curve(channel);
+  curve.ProcessCurve();
+  DepthCurve::Level const* level = &curve.GetLevels().at(0);
+  float const* bins = &curve.GetLevels().at(0).front().max;
+  (*values)[0] = 50.0f;
+  curve.ProcessCurve();
+  EXPECT_EQ(&curve.GetLevels().at(0), level);
+  EXPECT_EQ(&curve.GetLevels().at(0).front().max, bins);
+  EXPECT_EQ(curve.GetLevels().at(0).front().max, 2.0f);
+  curve.ClearProcessedCurves();
+  curve.ProcessCurve();
+  EXPECT_EQ(curve.GetLevels().at(0).front().max, 50.0f);
 }
 
 TEST_F(DepthCurveTest, ValueRangeSkipsMissingSamples)
