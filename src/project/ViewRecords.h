@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DataChannelIdentifier.h"
+#include "project/FillAreaDefinition.h"
 
 #include <memory>
 #include <string>
@@ -36,8 +37,9 @@ struct INTERMEDIATE_DATAVIEW_STRUCT : BASE_DATAVIEW_STRUCT
 };
 
 // A user track: the intermediate record plus the channel of each curve, in
-// curve order.
+// curve order, and its area fills in the user's order.
 struct USER_DATAVIEW_STRUCT : INTERMEDIATE_DATAVIEW_STRUCT
 {
   std::vector<DataChannelIdentifier> curves;
+  std::vector<FillAreaDefinition> fills;
 };
