@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -198,8 +199,11 @@ void ZoneView::DrawZones(QPainter& painter, GenericInterval<Depth> const& interv
       if (!(zone.depth.top.GetValue_metric() <= interval.bottom.GetValue_metric() &&
             zone.depth.bottom.GetValue_metric() >= interval.top.GetValue_metric()))
         continue;
-      int const top = ConvertDepthToYValue(zone.depth.top, H, interval);
-      int const bottom = ConvertDepthToYValue(zone.depth.bottom, H, interval);
+      // Rows far outside the window are held to a band around it, so that the
+      // block's height and its hit test never overflow.
+      int const limit = 1000000;
+      int const top = std::clamp(ConvertDepthToYValue(zone.depth.top, H, interval), -limit, limit);
+      int const bottom = std::clamp(ConvertDepthToYValue(zone.depth.bottom, H, interval), -limit, limit);
       zone.PaintMe(painter, x, top, columnWidth, bottom, zone.color);
       AddBoundingBox(boxes[column], x, top, columnWidth, bottom - top, zone, label);
     }
