@@ -56,7 +56,7 @@ TEST(TreeItemDataTest, DropPayloads)
   EXPECT_EQ(InterpretTreeItemDropData(Payload({{}})).type, TREE_ITEM_NONE);
   EXPECT_EQ(InterpretTreeItemDropData(QByteArray()).type, TREE_ITEM_NONE);
   QByteArray const whole = Payload({{1006, 1, QStringLiteral("hash"), 2}});
-  for (int cut : {1, 8, 12, whole.size() / 2, whole.size() - 1})
+  for (qsizetype const cut : {qsizetype(1), qsizetype(8), qsizetype(12), whole.size() / 2, whole.size() - 1})
     EXPECT_EQ(InterpretTreeItemDropData(whole.left(cut)).type, TREE_ITEM_NONE) << cut;
   EXPECT_EQ(InterpretTreeItemDropData(QByteArray("not a payload")).type, TREE_ITEM_NONE);
 }

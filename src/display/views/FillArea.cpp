@@ -147,23 +147,33 @@ void FillArea::ProcessPoints_A_RIGHT_OF_B(QPainter& painter, FillAreaDefinition 
     while (j0 < runsY.size() && y[runsY[j0].end - 1].y() < topX)
       ++j0;
     for (std::size_t j = j0; j < runsY.size() && y[runsY[j].begin].y() <= bottomX; ++j)
-      ProcessRuns(painter, x, rx, y, runsY[j]);
+      ProcessRuns(painter, x, rx, rx.begin > 0, y, runsY[j], runsY[j].begin > 0);
   }
 }
 
-void FillArea::ProcessRuns(QPainter& painter, Points const& X, Run runX, Points const& Y, Run runY)
+void FillArea::ProcessRuns(QPainter& painter, Points const& X, Run runX, bool xAfterBreak, Points const& Y, Run runY,
+                           bool yAfterBreak)
 {
   std::size_t const endX = runX.end;
   std::size_t const endY = runY.end;
   std::size_t q = runX.begin;
   std::size_t r = runY.begin;
-  // Align the starts at the row just above the later one.
+  // Align the starts at the row just above the later one; where the later one
+  // resumes after missing data, at its own row, so that no fill reaches into
+  // the gap.
+  auto firstAtOrBelow = [](Points const& points, std::size_t begin, std::size_t end, double y) {
+    while (begin < end && points[begin].y() < y)
+      ++begin;
+    return begin;
+  };
   if (X[q].y() > Y[r].y()) {
-    r = FindIteratorForYvalue(Y, runY.begin, endY, X[q].y());
+    r = xAfterBreak ? firstAtOrBelow(Y, runY.begin, endY, X[q].y())
+                    : FindIteratorForYvalue(Y, runY.begin, endY, X[q].y());
     if (r == endY)
       return;
   } else if (X[q].y() < Y[r].y()) {
-    q = FindIteratorForYvalue(X, runX.begin, endX, Y[r].y());
+    q = yAfterBreak ? firstAtOrBelow(X, runX.begin, endX, Y[r].y())
+                    : FindIteratorForYvalue(X, runX.begin, endX, Y[r].y());
     if (q == endX)
       return;
   }

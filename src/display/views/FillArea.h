@@ -50,7 +50,10 @@ private:
   static std::vector<Run> FiniteRuns(Points const& points);
   void GetCurvePoints(DepthCurve const& curve, Points& points, int width, int height,
                       GenericInterval<Depth> const& interval);
-  void ProcessRuns(QPainter& painter, Points const& x, Run runX, Points const& y, Run runY);
+  // One finite run of X against one of Y; a run "after a break" follows
+  // missing data of its polyline.
+  void ProcessRuns(QPainter& painter, Points const& x, Run runX, bool xAfterBreak, Points const& y, Run runY,
+                   bool yAfterBreak);
   void DrawAreaFill(QPainter& painter);
 
   UserDataView* track_;

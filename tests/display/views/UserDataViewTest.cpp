@@ -48,6 +48,15 @@ void SendMouse(QWidget& widget, QEvent::Type type, int x, int y)
 class UserDataViewTest : public CurveTest
 {
 protected:
+  static QImage Render(BaseDataView& view, GenericInterval<Depth> const& interval, bool screen = true)
+  {
+    QImage image(view.size(), QImage::Format_RGB32);
+    image.fill(kBackground);
+    QPainter painter(&image);
+    view.RenderToPainter(painter, interval, 96.0, screen);
+    return image;
+  }
+
   std::unique_ptr<TestUserView> MakeUserView(int width = 101, int height = 101, QWidget* frame = nullptr)
   {
     auto view = std::make_unique<TestUserView>(nullptr, "user", &parameters_, markers_a_, markers_b_, survey_);
@@ -186,11 +195,13 @@ TEST_P(UserDataViewDropTest, TakesDepthAndStorageChannelsOnly)
   QSignalSpy dropped(view.get(), &UserDataView::DataChannelDroppedOnUserDataView_Signal);
   std::unique_ptr<QMimeData> const mime = Payload(c.record);
 
-  QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  enter.setDropAction(Qt::MoveAction);
   enter.ignore();
   view->dragEnterEvent(&enter);
   EXPECT_EQ(enter.isAccepted(), c.accepted);
-  QDragMoveEvent move(QPoint(6, 6), Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  QDragMoveEvent move(QPoint(6, 6), Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  move.setDropAction(Qt::MoveAction);
   move.ignore();
   view->dragMoveEvent(&move);
   EXPECT_EQ(move.isAccepted(), c.accepted);
@@ -199,7 +210,8 @@ TEST_P(UserDataViewDropTest, TakesDepthAndStorageChannelsOnly)
     EXPECT_EQ(move.dropAction(), Qt::CopyAction);
   }
 
-  QDropEvent drop(QPointF(6, 6), Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  QDropEvent drop(QPointF(6, 6), Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  drop.setDropAction(Qt::MoveAction);
   view->dropEvent(&drop);
   EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
   if (c.accepted) {
@@ -230,13 +242,15 @@ TEST_F(UserDataViewTest, OtherDragFormatsAreLeftAsTheyCame)
   QMimeData text;
   text.setText(QStringLiteral("GR"));
   for (bool const before : {true, false}) {
-    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(Qt::MoveAction);
     enter.setAccepted(before);
     view->dragEnterEvent(&enter);
     EXPECT_EQ(enter.isAccepted(), before);
     EXPECT_EQ(enter.dropAction(), Qt::MoveAction);
   }
-  QDropEvent drop(QPointF(6, 6), Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QDropEvent drop(QPointF(6, 6), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+  drop.setDropAction(Qt::MoveAction);
   view->dropEvent(&drop);
   EXPECT_EQ(drop.dropAction(), Qt::MoveAction);
   EXPECT_EQ(dropped.count(), 0);
