@@ -2,10 +2,12 @@
 // the trajectory read-out of the status bar.
 #include "FrameDataSupport.h"
 
+#include "display/views/DeviationDataView.h"
 #include "display/views/ScaleItemParameters.h"
 #include "display/views/UserDataView.h"
 #include "display/views/ZoneView.h"
 #include "model/BaseLog.h"
+#include "model/core/Length.h"
 #include "survey/DirectionalSurveyItem.h"
 #include "survey/DirectionalSurveyTieInData.h"
 
@@ -34,6 +36,7 @@ protected:
 
 TEST_F(FrameUserTracks, StatusBarShowsTheTrajectory)
 {
+  SettingsSingleton::Instance()->SetMetricDepth(true);
   NewSurvey("S0");
   frame_->SetTrajectorySurvey({DirectionalSurveyItem(Depth(0), 0.f, 0.f), DirectionalSurveyItem(Depth(100), 10.f, 0.f)},
                               DirectionalSurveyTieInData{});
@@ -42,6 +45,20 @@ TEST_F(FrameUserTracks, StatusBarShowsTheTrajectory)
             "Depth: 50.00m  ( 49.9m TVD, incl.: 5.00deg, DLS: 3.00deg/30m ). ");
   frame_->OnUpdateStatusBar(Depth(120), QString());
   EXPECT_EQ(frame_->statusBar()->currentMessage(), "Depth: 120.00m. ");
+}
+
+TEST_F(FrameUserTracks, DeviationTrackFollowsTheSurvey)
+{
+  const int survey = NewSurvey("S0");
+  auto* deviation = Window(survey)->GetScrollAreaWrapper()->GetSplitter()->findChild<DeviationDataView*>();
+  ASSERT_NE(deviation, nullptr);
+  EXPECT_TRUE(deviation->GetDepthCurves().empty());
+  frame_->SetTrajectorySurvey({DirectionalSurveyItem(Depth(0), 0.f, 0.f), DirectionalSurveyItem(Depth(100), 10.f, 0.f)},
+                              DirectionalSurveyTieInData{});
+  frame_->UpdateAllDeviationDataViews();
+  ASSERT_EQ(deviation->GetDepthCurves().size(), 2u);
+  EXPECT_EQ(deviation->GetDepthCurves().GetCurves()[0].GetCurveInfo().mnemonic, "DEV");
+  EXPECT_EQ(deviation->GetDepthCurves().GetCurves()[1].GetCurveInfo().unit, Length::GetSettingsDepthUnit());
 }
 
 TEST_F(FrameUserTracks, PensScalesAndFillsThroughTheMainWindow)
@@ -57,18 +74,18 @@ TEST_F(FrameUserTracks, PensScalesAndFillsThroughTheMainWindow)
   UserDataView* user = frame_->FindUserView(survey, "U");
   ASSERT_NE(user, nullptr);
 
-  for (int i = 1; i <= 9; ++i)
+  for (int i = 0; i < 9; ++i)
     emit window->DataChannelDroppedOnUserDataView_Signal("U", DataChannelIdentifier(pass, i));
   ASSERT_EQ(user->GetDataChannelIDs().size(), 9u);
-  EXPECT_EQ(frame_->GetUserDataViewPen(survey, "U", DataChannelIdentifier(pass, 3)).color(), QColor(Qt::cyan));
-  EXPECT_EQ(frame_->GetUserDataViewPen(survey, "U", DataChannelIdentifier(pass, 9)).color(), QColor(Qt::cyan));
+  EXPECT_EQ(frame_->GetUserDataViewPen(survey, "U", DataChannelIdentifier(pass, 2)).color(), QColor(Qt::cyan));
+  EXPECT_EQ(frame_->GetUserDataViewPen(survey, "U", DataChannelIdentifier(pass, 8)).color(), QColor(Qt::cyan));
 
   // Dropped again: still one curve, with its first pen and scale.
   frame_->SetUserDataViewScaleInterval(survey, "U", DataChannelIdentifier(pass, 1), Interval(0, 200));
   emit window->DataChannelDroppedOnUserDataView_Signal("U", DataChannelIdentifier(pass, 1));
   EXPECT_EQ(user->GetDataChannelIDs().size(), 9u);
   EXPECT_EQ(user->GetCurve(DataChannelIdentifier(pass, 1))->GetScale(), Interval(0, 200));
-  EXPECT_EQ(frame_->GetUserDataViewPen(survey, "U", DataChannelIdentifier(pass, 1)).color(), QColor(LogPassColors[0]));
+  EXPECT_EQ(frame_->GetUserDataViewPen(survey, "U", DataChannelIdentifier(pass, 1)).color(), QColor(LogPassColors[1]));
 
   // A new pen: the header line follows, and the project is marked modified once.
   QSignalSpy header(user, &BaseViewWidget::SetScale_Signal);
@@ -78,7 +95,7 @@ TEST_F(FrameUserTracks, PensScalesAndFillsThroughTheMainWindow)
   ASSERT_EQ(header.count(), 1);
   auto const lines = header.at(0).at(0).value<std::vector<std::shared_ptr<ScaleItemParameters>>>();
   ASSERT_EQ(lines.size(), 9u);
-  EXPECT_EQ(lines[1]->pen, QPen(Qt::magenta, 2));
+  EXPECT_EQ(lines[2]->pen, QPen(Qt::magenta, 2));
 
   EXPECT_THROW(frame_->SetUserDataViewPen(survey, "U", DataChannelIdentifier(pass, 42), QPen()),
                std::invalid_argument);
