@@ -134,6 +134,25 @@ TEST_F(FrameUserTracks, PerforationsGetAColumnInTheZoneTrack)
   frame_->SetPerforationZones({Zone(GenericInterval<Depth>(Depth(1020), Depth(1040)), "P1", Qt::red)});
   window->RedrawAllViewWidgets();
   EXPECT_EQ(zones->CountNumberOfZoneColumns(), 1);
+
+  // A zone drawn with "I" checked adds the interpretation column.
+  Action("&Define Interpretation Zones [I]")->trigger();
+  frame_->OnSelectionEnd(Zone(GenericInterval<Depth>(Depth(1020), Depth(1040)), "Mouse Input", Qt::yellow));
+  EXPECT_EQ(zones->CountNumberOfZoneColumns(), 2);
+  zones->resize(100, 2000);
+  zones->grab();
+  const GenericInterval<Depth> view = Window(survey)->GetBaseViewWidgetParameters()->GetViewDepthInterval();
+  const int row = BaseViewWidget::ConvertDepthToYValue(Depth(1030), zones->height(), view);
+  ZoneBoundingBox const* box = nullptr;
+  for (int x = 0; x < zones->width() && box == nullptr; ++x)
+  {
+    ZoneBoundingBox const* found = zones->FineZoneBoundingBox(x, row);
+    if (found != nullptr && found->column_label == "Interpretation")
+      box = found;
+  }
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->interval.top.GetValue_metric(), 1020.0);
+  EXPECT_EQ(box->interval.bottom.GetValue_metric(), 1040.0);
 }
 
 }  // namespace
