@@ -115,9 +115,11 @@ ZoneBoundingBox const* ZoneView::FindZoneBoundingBoxAtY(std::vector<ZoneBounding
       nearestDistance = d;
       nearest = &box;
     }
+    // A containing block wins over an earlier one only when it is nearer than
+    // everything walked up to that earlier answer.
     if (top < y && y < bottom && d < containingLimit) {
       containing = &box;
-      containingLimit = d;
+      containingLimit = nearestDistance;
     }
   }
   if (containing != nullptr)
