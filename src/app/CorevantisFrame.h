@@ -15,12 +15,15 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class BaseDepthDataChannel;
 class BaseViewWidget;
 class BusyInputFilter;
 class ColumnWindow;
 class DataBrowser;
+struct FillAreaDefinition;
+class Interval;
 class LASFile;
 class LogPassComboBox;
 class QAction;
@@ -28,6 +31,7 @@ class QComboBox;
 class QHBoxLayout;
 class QMenu;
 class QNetworkReply;
+class QPen;
 class QToolBar;
 class StorageDataChannel;
 class SurveyComboBox;
@@ -197,6 +201,15 @@ public:
   bool AddDataChannelToUserDataView(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel,
                                     bool isDepthChannel);
   void RemoveDataFromUserDataView(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel);
+  // Pens, scales and area fills of one user track (the project saves them, so
+  // the setters mark the project modified).
+  QPen GetUserDataViewPen(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel) const;
+  void SetUserDataViewPen(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel,
+                          QPen const& pen);
+  void SetUserDataViewScaleInterval(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel,
+                                    Interval const& scale);
+  std::vector<FillAreaDefinition> const& GetAreaFillDefinitions(int surveyKey, QString const& viewName) const;
+  void SetAreaFillDefinitions(int surveyKey, QString const& viewName, std::vector<FillAreaDefinition> const& fills);
   int MoveStorageDataChannelToStorage(int surveyKey, std::shared_ptr<StorageDataChannel> channel);
   void DeleteStorageDataChannel(DataChannelIdentifier const& channel);
   QString RenameStorageDataChannel(DataChannelIdentifier const& channel, QString const& name);

@@ -237,3 +237,53 @@ void CorevantisFrame::OnSelectionEnd(Zone const& interpretation_zone)
     ResetCheckablePushButtons(nullptr);
   });
 }
+
+QPen CorevantisFrame::GetUserDataViewPen(int surveyKey, QString const& viewName,
+                                         DataChannelIdentifier const& channel) const
+{
+  QPointer<ColumnWindow> columnWindow = GetColumnWindow(surveyKey);
+  if (!columnWindow)
+    return QPen();
+  return columnWindow->GetUserDataViewPen(viewName, channel);
+}
+
+void CorevantisFrame::SetUserDataViewPen(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel,
+                                         QPen const& pen)
+{
+  QPointer<ColumnWindow> columnWindow = columnWindowMap.GetColumnWindow(surveyKey);
+  if (!columnWindow || columnWindow->FindUserDataView(viewName) == nullptr)
+    return;
+  // The pen is saved with the project: the change marks it modified.
+  dataContainerWrapper.GetWriteAccess(false);
+  columnWindow->SetUserDataViewPen(viewName, channel, pen);
+}
+
+void CorevantisFrame::SetUserDataViewScaleInterval(int surveyKey, QString const& viewName,
+                                                   DataChannelIdentifier const& channel, Interval const& scale)
+{
+  QPointer<ColumnWindow> columnWindow = columnWindowMap.GetColumnWindow(surveyKey);
+  if (!columnWindow || columnWindow->FindUserDataView(viewName) == nullptr)
+    return;
+  dataContainerWrapper.GetWriteAccess(false);
+  columnWindow->SetUserDataViewScaleInterval(viewName, channel, scale);
+}
+
+std::vector<FillAreaDefinition> const& CorevantisFrame::GetAreaFillDefinitions(int surveyKey,
+                                                                               QString const& viewName) const
+{
+  static std::vector<FillAreaDefinition> const none;
+  QPointer<ColumnWindow> columnWindow = GetColumnWindow(surveyKey);
+  if (!columnWindow)
+    return none;
+  return columnWindow->GetAreaFillDefinitions(viewName);
+}
+
+void CorevantisFrame::SetAreaFillDefinitions(int surveyKey, QString const& viewName,
+                                             std::vector<FillAreaDefinition> const& fills)
+{
+  QPointer<ColumnWindow> columnWindow = columnWindowMap.GetColumnWindow(surveyKey);
+  if (!columnWindow || columnWindow->FindUserDataView(viewName) == nullptr)
+    return;
+  dataContainerWrapper.GetWriteAccess(false);
+  columnWindow->SetAreaFillDefinitions(viewName, fills);
+}

@@ -3,6 +3,7 @@
 #include "model/DataChannelIdentifier.h"
 #include "model/LogPassIdentifier.h"
 #include "model/core/Interval.h"
+#include "project/FillAreaDefinition.h"
 
 #include <memory>
 #include <string>
@@ -38,10 +39,11 @@ struct INTERMEDIATE_DATAVIEW_STRUCT : BASE_DATAVIEW_STRUCT
 };
 
 // A user track: the intermediate record plus the channel of each curve, in
-// curve order.
+// curve order, and its area fills in the user's order.
 struct USER_DATAVIEW_STRUCT : INTERMEDIATE_DATAVIEW_STRUCT
 {
   std::vector<DataChannelIdentifier> curves;
+  std::vector<FillAreaDefinition> fills;
 };
 
 // An image track: the base record, the pass its elements come from, the array

@@ -7,6 +7,7 @@
 #include "model/core/DisableToken.h"
 #include "model/core/Depth.h"
 #include "model/core/GenericInterval.h"
+#include "project/FillAreaDefinition.h"
 #include "well/DepthMarker.h"
 #include "well/WellComponent.h"
 #include "well/Zone.h"
@@ -15,12 +16,14 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPen>
 #include <QPointF>
 #include <QString>
 #include <QWheelEvent>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class AutomaticDataView;
 class BaseCombinedViewWidget;
@@ -114,6 +117,15 @@ public:
   // Among the user tracks, the first of that name, or null.
   UserDataView* FindUserDataView(QString const& name);
   UserDataView const* FindUserDataView(QString const& name) const;
+  // User-track accessors by track name. For a name that no user track has, the
+  // setters do nothing, the pen is QPen() and the fills an empty list; an
+  // unknown channel of an existing track throws std::invalid_argument.
+  void SetUserDataViewPen(QString const& trackName, DataChannelIdentifier const& channel, QPen const& pen);
+  QPen GetUserDataViewPen(QString const& trackName, DataChannelIdentifier const& channel) const;
+  void SetUserDataViewScaleInterval(QString const& trackName, DataChannelIdentifier const& channel,
+                                    Interval const& scale);
+  std::vector<FillAreaDefinition> const& GetAreaFillDefinitions(QString const& trackName) const;
+  void SetAreaFillDefinitions(QString const& trackName, std::vector<FillAreaDefinition> const& fills);
   // Among the automatic tracks, the first of that name, or null.
   AutomaticDataView* FindAutomaticDataView(QString const& name);
   bool ContainsMfcDataViews() const;

@@ -61,7 +61,7 @@ public:
   std::pair<bool, DepthCurve*> AssignDepthDataChannel(std::weak_ptr<BaseDepthDataChannel const> channel);
   virtual std::pair<bool, DepthCurve*> AssignDepthDataChannel(std::weak_ptr<BaseDepthDataChannel const> channel,
                                                               QPen const& pen);
-  bool AssignTimeDataChannel(std::weak_ptr<TimeLogDataChannel const> channel);
+  virtual bool AssignTimeDataChannel(std::weak_ptr<TimeLogDataChannel const> channel);
   // Number of depth curves plus time curves left.
   virtual int RemoveDepthDataChannel(DataChannelIdentifier const& identifier);
   virtual int DeleteDependencies(DataChannelIdentifier const& identifier);

@@ -1,0 +1,39 @@
+// The column window's accessors of one user track's pens, scales and fills.
+#include "display/column/ColumnWindow.h"
+
+#include "display/views/UserDataView.h"
+
+void ColumnWindow::SetUserDataViewPen(QString const& trackName, DataChannelIdentifier const& channel,
+                                      QPen const& pen)
+{
+  if (UserDataView* view = FindUserDataView(trackName))
+    view->SetPen(channel, pen);
+}
+
+QPen ColumnWindow::GetUserDataViewPen(QString const& trackName, DataChannelIdentifier const& channel) const
+{
+  if (UserDataView const* view = FindUserDataView(trackName))
+    return view->GetPenFromDci(channel);
+  return QPen();
+}
+
+void ColumnWindow::SetUserDataViewScaleInterval(QString const& trackName, DataChannelIdentifier const& channel,
+                                                Interval const& scale)
+{
+  if (UserDataView* view = FindUserDataView(trackName))
+    view->SetScaleInterval(channel, scale);
+}
+
+std::vector<FillAreaDefinition> const& ColumnWindow::GetAreaFillDefinitions(QString const& trackName) const
+{
+  if (UserDataView const* view = FindUserDataView(trackName))
+    return view->GetFillAreaDefinitions();
+  static std::vector<FillAreaDefinition> const none;
+  return none;
+}
+
+void ColumnWindow::SetAreaFillDefinitions(QString const& trackName, std::vector<FillAreaDefinition> const& fills)
+{
+  if (UserDataView* view = FindUserDataView(trackName))
+    view->SetFillAreaDefinitions(fills);
+}
