@@ -24,26 +24,6 @@ namespace {
 QString const kPerforation = QStringLiteral("Perforation");
 QString const kInterpretation = QStringLiteral("Interpretation");
 
-// A depth in the settings unit with no decimals and no group separators.
-QString CaptionNumber(Depth const& depth)
-{
-  return QString::number(depth.GetValue_settings_unit(), 'f', 0);
-}
-
-// The interval's caption: MD, and TVD when the survey reaches both ends.
-QString IntervalCaption(DirectionalSurveyData const& survey, GenericInterval<Depth> const& interval)
-{
-  QString const& unit = Length::GetSettingsDepthUnit();
-  QString text = QStringLiteral("     MD[") + CaptionNumber(interval.top) + QStringLiteral(" - ") +
-                 CaptionNumber(interval.bottom) + QStringLiteral("]") + unit;
-  std::optional<WellTrajectoryItem> const top = survey.InterpolateWellTrajectory(interval.top);
-  std::optional<WellTrajectoryItem> const bottom = survey.InterpolateWellTrajectory(interval.bottom);
-  if (top && bottom)
-    text += QStringLiteral("  /  TVD[") + CaptionNumber(top->tvd) + QStringLiteral(" - ") +
-            CaptionNumber(bottom->tvd) + QStringLiteral("]") + unit;
-  return text;
-}
-
 }  // namespace
 
 ZoneView::ZoneView(BaseCombinedViewWidget* frame, QString const& name, BaseViewWidgetParameters const* parameters,
@@ -173,7 +153,7 @@ void ZoneView::AddBoundingBox(std::vector<ZoneBoundingBox>& list, int x, int y, 
   box.interval = zone.depth;
   box.zone_name = zone.name;
   box.text = QStringLiteral("[") + columnLabel + QStringLiteral("] - ") + zone.name +
-             IntervalCaption(survey_data_, zone.depth);
+             survey_data_.GenerateIntervalDepthString(zone.depth);
   list.push_back(std::move(box));
 }
 
