@@ -53,16 +53,14 @@ protected:
   }
 };
 
-TEST_F(FrameDialogCommands, SettingsAndPdfAreWiredTheRestWaits)
+TEST_F(FrameDialogCommands, SettingsPdfAndNotesAreWiredTheRestWaits)
 {
-  for (QString const& text : {"&Settings", "&Generate PDF file"})
+  for (QString const& text : {"&Settings", "&Generate PDF file", "&Edit Survey Notes"})
   {
     QAction* action = Action(text);
     EXPECT_TRUE(action->isEnabled()) << text.toStdString();
     EXPECT_FALSE(frame_->GetUnwiredActions().contains(action)) << text.toStdString();
   }
-  // The survey-notes editor arrives with its dialog.
-  EXPECT_TRUE(frame_->GetUnwiredActions().contains(Action("&Edit Survey Notes")));
   NewSurvey("A");
   for (QAction* action : frame_->GetUnwiredActions())
     EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
