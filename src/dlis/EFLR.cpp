@@ -68,7 +68,22 @@ void EFLR::ParseEFLR(LogicalRecordData const& record) {
   std::vector<AttributeComponentData> entries;
   std::vector<AttributeComponentData> invariant_entries;
   ParseTemplate(cursor, entries, end, invariant_entries);
-  while (cursor < end) objects_.push_back(ParseObjectComponent(cursor, end, entries, invariant_entries));
+  // Every object holds every template attribute, its own or a copy of the
+  // template's. Copies cost no bytes of the record, so a record of few bytes
+  // could otherwise make millions of them: the attributes of all objects are
+  // bounded by a multiple of the record's length.
+  const std::size_t limit = 8 * bytes_.size() + 1024;
+  std::size_t attributes = 0;
+  while (cursor < end) {
+    objects_.push_back(ParseObjectComponent(cursor, end, entries, invariant_entries));
+    attributes += objects_.back().attributes.size();
+    if (attributes > limit)
+      throw std::invalid_argument(record_.set_type_text + " set at offset " + std::to_string(record.offset) +
+                                  ": its objects hold more attributes than a record of " +
+                                  std::to_string(bytes_.size()) + " bytes can describe (" +
+                                  std::to_string(objects_.size()) + " objects of " +
+                                  std::to_string(entries.size() + invariant_entries.size()) + " attributes)");
+  }
 }
 
 SetData EFLR::ParseSetComponent(const char*& cursor, const char* end) const {
