@@ -105,8 +105,6 @@ ChildResult InChild(std::function<std::string()> const& f) {
   return result;
 }
 
-DLIS_Types::OBNAME N(std::string const& id) { return DLIS_Types::OBNAME{0, 0, id}; }
-
 TEST(DlisMemory, CraftedFilesStayNearTheirSize) {
   QTemporaryDir dir;
   int count = 0;
