@@ -225,9 +225,9 @@ public:
   QList<QAction*> const& GetUnwiredActions() const { return unwiredActions; }
 
 public slots:
-  // 3.102
+  // Closing the window
   void OnClose();
-  // 3.103
+  // Toolbar and menu actions: zoom, modes, units, depth tools, undo and redo
   void SetActionIcons();
   void OnZoomHome();
   void OnZoomIn();
@@ -254,38 +254,38 @@ public slots:
   void OnRedo();
   void UpdateUndoRedoStatus(bool undo_enabled, bool redo_enabled);
   void RedrawAllViewWidgets();
-  // 3.104
+  // Survey, pass and screen selectors
   void OnSurveyComboBoxSelection(int selected_survey_key);
   void OnPassComboboxSelection();
   void OnScreensComboboxSelection(QString const& text);
   void UpdateScreensCombobox();
-  // 3.105
+  // Help menu and saving the project
   void OnAbout();
   void OnWebpage();
   void OnDataContainerWrite();
   void OnCheckForNewVersion_MenuAction();
   void OnVersionCheckFinished(QNetworkReply* reply);
-  // 3.106
+  // Status bar
   void OnUpdateStatusBar(Depth const& depth, QString const& curve_message);
-  // 3.107
+  // Importing LAS files and new surveys
   void OnImport();
   void OnLasFileLoaded(KeyType survey_key, std::shared_ptr<LASFile> las_file, QString const& filename, bool success,
                        QString const& error_message, DisableToken undo_redo_disable_token);
   void OnNewSurvey();
   void OnLogPassImported(KeyType survey_key, LogPassIdentifier const& lpi, bool is_depth_log);
-  // 3.108
+  // Display interval
   void OnSetDisplayInterval();
   // Dialog commands: settings and PDF printing.
   void OnSettings();
   void OnGeneratePdf();
   // Well-details JSON import.
   void OnImportWellDetails();
-  // 3.121
+  // Depth intervals and pass visibility
   void OnUpdateAllDepthIntervals();
   void OnSurveyDeleted(int survey_key);
   void OnHighLightPassToggled(bool checked);
   void OnHidePassToggled(bool checked);
-  // 3.122
+  // Adding curves to tracks, zones, shift and stretch
   void AddDataChannelToUserDataView(QString const& udv_name, DataChannelIdentifier const& dci, KeyType survey_key);
   void OnSelectionEnd(Zone const& interpretation_zone);
   void OnApplyShift(DataChannelIdentifier const& dci, Depth const& shift);

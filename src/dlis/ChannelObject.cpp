@@ -21,7 +21,8 @@ void ChannelObject::ParseObjectComponentData(ObjectComponentData const& object) 
 }
 
 int64_t ChannelObject::CalculateNumberOfSeparateValues() const {
-  if (!DIMENSION.HasData() || DIMENSION.GetCount() == 0) return 0;
+  // No DIMENSION, or one without elements: a scalar.
+  if (!DIMENSION.HasData() || DIMENSION.GetCount() == 0) return 1;
   const char* p = nullptr;
   int64_t product = 1;
   for (uint32_t i = 0; i < DIMENSION.GetCount(); ++i) {
@@ -34,8 +35,11 @@ int64_t ChannelObject::CalculateNumberOfSeparateValues() const {
   return product;
 }
 
-std::vector<std::string> ChannelObject::GenerateChannelNames() const {
+std::vector<std::string> ChannelObject::GenerateChannelNames(int64_t max_values) const {
   const int64_t n = CalculateNumberOfSeparateValues();
+  if (n > max_values)
+    throw std::invalid_argument("Channel " + DLIS_Types::ToString(name) +
+                                " has more values per row than the DLIS file has bytes");
   if (n == 1) return {name.identifier};
   if (n <= 0) return {};
   if (DIMENSION.GetCount() > 2) throw std::invalid_argument("CHANNLs with more than 2 dimensions are not supported");

@@ -15,11 +15,12 @@ class ChannelObject {
   void ParseObjectComponentData(ObjectComponentData const& object);
 
   // Values the channel contributes to each frame row: the product of the
-  // DIMENSION elements, taken in 64 bits; 0 without DIMENSION data or when an
-  // element is 0 or negative.
+  // DIMENSION elements, taken in 64 bits; 1 without DIMENSION data or with a
+  // DIMENSION of no elements (a scalar); 0 when an element is 0 or negative.
   int64_t CalculateNumberOfSeparateValues() const;
-  // One column name per value, in frame order.
-  std::vector<std::string> GenerateChannelNames() const;
+  // One column name per value, in frame order. Throws std::invalid_argument
+  // when the channel has more values than max_values.
+  std::vector<std::string> GenerateChannelNames(int64_t max_values = INT64_MAX) const;
 
   DLIS_Types::OBNAME name;
   std::string LONG_NAME;

@@ -31,6 +31,9 @@ inline uint16_t U16(const char* p) {
 DLIS_Parser::DLIS_Parser(std::string const& path) : path_(path), block_(kBlockSize) {
   // The parser reads the file in large blocks of its own; the stream itself is unbuffered.
   stream_.rdbuf()->pubsetbuf(nullptr, 0);
+  std::error_code error;
+  if (std::filesystem::is_directory(std::filesystem::u8path(path), error))
+    throw std::invalid_argument("Unable to open DLIS file: " + path + " is a folder");
   stream_.open(std::filesystem::u8path(path), std::ios::in | std::ios::binary);
   if (!stream_.is_open()) throw std::invalid_argument("Unable to open DLIS file: " + path);
   stream_.seekg(0, std::ios::end);
@@ -122,6 +125,20 @@ StorageUnitLabel DLIS_Parser::ParseStorageUnitLabel(std::ifstream& is) {
 VisibleEnvelope DLIS_Parser::ParseVisibleEnvelope(std::ifstream& is) {
   VisibleEnvelope envelope;
   envelope.storage_unit_label = ParseStorageUnitLabel(is);
+  // The first visible record must start right after the label and hold a whole
+  // segment header; else the bytes at this offset are not a DLIS visible record.
+  const int64_t at = position_;
+  const char* raw = Peek(is, 4, "visible record header");
+  const int64_t length = U16(raw);
+  bool valid = length >= 8 && length <= file_end_ - at;
+  if (valid) {
+    raw = Peek(is, 8, "visible record header");
+    const int64_t segment = U16(raw + 4);
+    valid = segment >= 4 && segment <= length - 4;
+  }
+  if (!valid)
+    throw std::invalid_argument("No DLIS visible record at offset " + std::to_string(at) +
+                                ": the file may be wrapped in tape-image records or lack its storage unit label");
   envelope.visible_record_header = ParseVisibleRecordHeader(is);
   return envelope;
 }
@@ -241,6 +258,7 @@ char* DLIS_Parser::ReserveBuffer(uint64_t size) {
 LogicalRecordData DLIS_Parser::ParseLogicalRecord(bool& stop_before_iflr) {
   LogicalRecordData record;
   uint64_t filled = 0;
+  record.offset = position_;
 
   const LogicalRecordSegmentHeader first = ParseLogicalRecordSegmentHeader(stream_);
   if (!(first.segment_attributes & kExplicitlyFormatted) && stop_before_iflr) {
@@ -301,4 +319,36 @@ LogicalRecordData DLIS_Parser::ParseLogicalRecord(bool& stop_before_iflr) {
   record.data = buffer_.data();
   stop_before_iflr = false;
   return record;
+}
+
+bool DLIS_Parser::FileHeaderAhead() const {
+  // A stream of its own, so that the reading position stays where it is.
+  std::ifstream is(std::filesystem::u8path(path_), std::ios::in | std::ios::binary);
+  if (!is.is_open()) return false;
+  int64_t position = position_;
+  int64_t visible_end = visible_record_end_;
+  char raw[4];
+  auto read4 = [&](int64_t at) {
+    if (file_end_ - at < 4) return false;
+    is.seekg(at, std::ios::beg);
+    return bool(is.read(raw, 4));
+  };
+  while (position < file_end_) {
+    if (position == visible_end) {
+      if (!read4(position)) return false;
+      const int64_t length = U16(raw);
+      if (length < 4) return false;
+      visible_end = position + length;
+      position += 4;
+      continue;
+    }
+    if (!read4(position)) return false;
+    const int64_t length = U16(raw);
+    const uint8_t attributes = static_cast<uint8_t>(raw[2]);
+    if (length < 4 || position + length > visible_end) return false;
+    // The first segment of an explicitly formatted record of type FILE-HEADER.
+    if ((attributes & kExplicitlyFormatted) && !(attributes & 0x40) && raw[3] == 0) return true;
+    position += length;
+  }
+  return false;
 }

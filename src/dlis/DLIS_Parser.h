@@ -36,6 +36,10 @@ class DLIS_Parser {
   // Whenever a record is returned the flag is false. The record's bytes stay
   // valid until the next call.
   LogicalRecordData ParseLogicalRecord(bool& stop_before_iflr);
+  // True when a FILE-HEADER record starts at or after the reading position.
+  // Walks the segment headers only, leaves the reading position as it is, and
+  // answers false where the rest of the file is damaged.
+  bool FileHeaderAhead() const;
 
  private:
   StorageUnitLabel ParseStorageUnitLabel(std::ifstream& is);

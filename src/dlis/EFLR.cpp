@@ -29,6 +29,11 @@ std::string Binary(unsigned v) {
   return s;
 }
 
+std::string Hex(unsigned v) {
+  static const char digits[] = "0123456789ABCDEF";
+  return std::string("0x") + digits[(v >> 4) & 0xF] + digits[v & 0xF];
+}
+
 bool IsWithoutTextForm(uint8_t code) {
   using namespace DLIS_file;
   switch (code) {
@@ -59,16 +64,53 @@ void EFLR::ParseEFLR(LogicalRecordData const& record) {
 
   const char* cursor = bytes_.data();
   const char* end = cursor + bytes_.size();
+  // Errors name the set, the record's offset and, where known, the object.
+  std::string where = "Explicitly formatted record at offset " + std::to_string(record.offset);
+  const char* object_start = nullptr;
+  auto context = [&]() {
+    std::string text = where;
+    if (object_start != nullptr && (static_cast<uint8_t>(*object_start) & 0xF0) == 0x70) {
+      try {
+        const char* p = object_start + 1;
+        text += ", object " + DLIS_Types::ToString(DLIS_file::ReadOBNAME(p, end));
+      } catch (std::exception const&) {
+        // the name itself cannot be read: the set and offset say enough
+      }
+    }
+    return text + ": ";
+  };
+  try {
+    const SetData set = ParseSetComponent(cursor, end);
+    record_.set_type = static_cast<uint8_t>(set.set_type);
+    record_.set_type_text = set.type;
+    record_.set_name = set.name;
+    where = (set.type.empty() ? std::string("Untyped") : set.type) + " set at offset " + std::to_string(record.offset);
 
-  const SetData set = ParseSetComponent(cursor, end);
-  record_.set_type = static_cast<uint8_t>(set.set_type);
-  record_.set_type_text = set.type;
-  record_.set_name = set.name;
-
-  std::vector<AttributeComponentData> entries;
-  std::vector<AttributeComponentData> invariant_entries;
-  ParseTemplate(cursor, entries, end, invariant_entries);
-  while (cursor < end) objects_.push_back(ParseObjectComponent(cursor, end, entries, invariant_entries));
+    std::vector<AttributeComponentData> entries;
+    std::vector<AttributeComponentData> invariant_entries;
+    ParseTemplate(cursor, entries, end, invariant_entries);
+    // Every object holds every template attribute, its own or a copy of the
+    // template's. Copies cost no bytes of the record, so a record of few bytes
+    // could otherwise make millions of them: the attributes of all objects are
+    // bounded by a multiple of the record's length.
+    const std::size_t limit = 8 * bytes_.size() + 1024;
+    std::size_t attributes = 0;
+    while (cursor < end) {
+      object_start = cursor;
+      objects_.push_back(ParseObjectComponent(cursor, end, entries, invariant_entries));
+      object_start = nullptr;
+      attributes += objects_.back().attributes.size();
+      if (attributes > limit)
+        throw std::invalid_argument("its objects hold more attributes than a record of " +
+                                    std::to_string(bytes_.size()) + " bytes can describe (" +
+                                    std::to_string(objects_.size()) + " objects of " +
+                                    std::to_string(entries.size() + invariant_entries.size()) + " attributes)");
+    }
+  } catch (std::invalid_argument const& e) {
+    throw std::invalid_argument(context() + e.what());
+  } catch (std::out_of_range const& e) {
+    throw std::out_of_range(context() + e.what());
+  }
 }
 
 SetData EFLR::ParseSetComponent(const char*& cursor, const char* end) const {
@@ -151,9 +193,8 @@ ObjectComponentData EFLR::ParseObjectComponent(const char*& cursor, const char* 
                                                std::vector<AttributeComponentData> const& entries,
                                                std::vector<AttributeComponentData> const& invariant_entries) const {
   const uint8_t descriptor = DLIS_file::ReadUSHORT(cursor, end);
-  if ((descriptor & kRoleMask) != kRoleObject)
-    throw std::invalid_argument("Role is not OBJECT: " + Binary(descriptor & kRoleMask));
-  if (!(descriptor & 0x10)) throw std::invalid_argument("descriptor is not OBJECT: " + Binary(descriptor));
+  if ((descriptor & kRoleMask) != kRoleObject || !(descriptor & 0x10))
+    throw std::invalid_argument("object expected, found descriptor " + Hex(descriptor));
 
   ObjectComponentData object;
   object.name = DLIS_file::ReadOBNAME(cursor, end);

@@ -1,5 +1,7 @@
 #include "dlis/EFLR_Array.h"
 
+#include <map>
+#include <set>
 #include <stdexcept>
 
 using DLIS_file::SET_TYPES;
@@ -37,11 +39,22 @@ void EFLR_Array::LayOutFrames(LogData& log_data) {
   FRAME_.LayOutFrames(CHANNL_.GetChannelMap(), log_data, max_values_per_row_);
 }
 
+int64_t EFLR_Array::ValuesOf(DLIS_Types::OBNAME const& name, int64_t& total) const {
+  const int64_t n = CHANNL_.GetChannel(name).CalculateNumberOfSeparateValues();
+  // The same bound as the frame layout, on the channel as it is now filed (a
+  // channel filed again after the layout may have grown) and on the whole row.
+  if (n > max_values_per_row_ || (n > 0 && total > max_values_per_row_ - n))
+    throw std::invalid_argument("Channel " + DLIS_Types::ToString(name) +
+                                " has more values per row than the DLIS file has bytes");
+  if (n > 0) total += n;
+  return n;
+}
+
 std::vector<DLIS_Types::OBNAME> EFLR_Array::MapFrameChannels(std::string const& frame) const {
   std::vector<DLIS_Types::OBNAME> columns;
+  int64_t total = 0;
   for (DLIS_Types::OBNAME const& name : FrameAt(GetFrameMap(), frame).CHANNELS) {
-    const int64_t n = CHANNL_.GetChannel(name).CalculateNumberOfSeparateValues();
-    if (n > max_values_per_row_) throw std::invalid_argument("Channel " + DLIS_Types::ToString(name) + " has more values per row than the DLIS file has bytes");
+    const int64_t n = ValuesOf(name, total);
     if (n > 0) columns.insert(columns.end(), std::size_t(n), name);
   }
   return columns;
@@ -49,8 +62,10 @@ std::vector<DLIS_Types::OBNAME> EFLR_Array::MapFrameChannels(std::string const& 
 
 std::vector<std::string> EFLR_Array::GenerateChannelNames(std::string const& frame) const {
   std::vector<std::string> names;
+  int64_t total = 0;
   for (DLIS_Types::OBNAME const& name : FrameAt(GetFrameMap(), frame).CHANNELS) {
-    std::vector<std::string> more = CHANNL_.GetChannel(name).GenerateChannelNames();
+    ValuesOf(name, total);
+    std::vector<std::string> more = CHANNL_.GetChannel(name).GenerateChannelNames(max_values_per_row_);
     names.insert(names.end(), more.begin(), more.end());
   }
   return names;
@@ -58,11 +73,10 @@ std::vector<std::string> EFLR_Array::GenerateChannelNames(std::string const& fra
 
 std::vector<uint8_t> EFLR_Array::GenerateRepresentationCodeSequence(std::string const& frame) const {
   std::vector<uint8_t> codes;
+  int64_t total = 0;
   for (DLIS_Types::OBNAME const& name : FrameAt(GetFrameMap(), frame).CHANNELS) {
-    ChannelObject const& channel = CHANNL_.GetChannel(name);
-    const int64_t n = channel.CalculateNumberOfSeparateValues();
-    if (n > max_values_per_row_) throw std::invalid_argument("Channel " + DLIS_Types::ToString(name) + " has more values per row than the DLIS file has bytes");
-    if (n > 0) codes.insert(codes.end(), std::size_t(n), channel.REPRESENTATION_CODE);
+    const int64_t n = ValuesOf(name, total);
+    if (n > 0) codes.insert(codes.end(), std::size_t(n), CHANNL_.GetChannel(name).REPRESENTATION_CODE);
   }
   return codes;
 }
@@ -80,9 +94,14 @@ EFLR_Array::ColumnIndexMap EFLR_Array::GenerateChannelIndices(ChannelSelection s
   for (auto const& [frame, wanted] : selection) {
     const std::vector<DLIS_Types::OBNAME> columns = MapFrameChannels(frame);
     std::vector<uint64_t>& positions = result[frame];
+    std::map<DLIS_Types::OBNAME, std::size_t> first;  // each channel's first column
+    for (std::size_t k = columns.size(); k-- > 0;) first[columns[k]] = k;
+    std::set<DLIS_Types::OBNAME> done;
     for (DLIS_Types::OBNAME const& name : wanted) {
-      std::size_t k = 0;
-      while (k < columns.size() && !(columns[k] == name)) ++k;
+      // A channel named twice is listed once: its positions do not repeat.
+      if (!done.insert(name).second) continue;
+      auto found = first.find(name);
+      std::size_t k = found == first.end() ? columns.size() : found->second;
       if (k == columns.size()) throw std::invalid_argument("GenerateChannelIndices: Cannot find channel in DLIS file");
       for (; k < columns.size() && columns[k] == name; ++k) positions.push_back(k);
     }

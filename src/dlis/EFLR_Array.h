@@ -81,5 +81,8 @@ class EFLR_Array {
   FRAME FRAME_;
   STATIC STATIC_;
   SLB_440_CHANNEL_LR SLB_440_CHANNEL_LR_;
+  // Values the channel gives a row; adds them to total. Throws when the channel or the
+  // total passes the bound of values per row.
+  int64_t ValuesOf(DLIS_Types::OBNAME const& name, int64_t& total) const;
   int64_t max_values_per_row_ = std::numeric_limits<int32_t>::max();
 };

@@ -40,6 +40,8 @@ struct LogicalRecordData {
   uint32_t length = 0;
   LogicalRecordSegmentHeader segment_header;
   const char* data = nullptr;
+  // Byte offset in the file of the record's first segment header.
+  int64_t offset = 0;
 };
 
 QDebug operator<<(QDebug debug, StorageUnitLabel const& label);

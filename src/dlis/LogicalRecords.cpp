@@ -30,6 +30,8 @@ void LogicalRecords::ReadHeader() {
     ProcessLogicalRecord(record);
   }
   eflrs_.LayOutFrames(GetLogData());
+  // A further logical file after the frame data is known now, not only after the data pass.
+  if (file_header_seen_ && !further_logical_files_ && !parser_.eof()) logical_file_ahead_ = parser_.FileHeaderAhead();
 }
 
 void LogicalRecords::ReadData(EFLR_Array::ChannelSelection const& selection) {

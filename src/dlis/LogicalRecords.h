@@ -27,7 +27,7 @@ class LogicalRecords {
   void ProcessLogicalRecord(LogicalRecordData const& record);
   void ProcessLogicalRecord(LogicalRecordData const& record, EFLR_Array::ColumnIndexMap const& column_indices);
 
-  bool HasFurtherLogicalFiles() const { return further_logical_files_; }
+  bool HasFurtherLogicalFiles() const { return further_logical_files_ || logical_file_ahead_; }
   void SetAsker(DlisLengthQuestion::Asker asker) { frame_data_.SetAsker(std::move(asker)); }
 
   VisibleEnvelope const& GetVisibleEnvelope() const { return parser_.GetVisibleEnvelope(); }
@@ -67,4 +67,5 @@ class LogicalRecords {
   IFLR frame_data_;
   bool file_header_seen_ = false;
   bool further_logical_files_ = false;
+  bool logical_file_ahead_ = false;  // found by the header pass beyond the first frame data
 };

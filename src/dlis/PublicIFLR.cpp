@@ -90,15 +90,54 @@ PublicIFLR::Plan const& PublicIFLR::PlanFor(std::string const& id, FrameObject c
 
 void PublicIFLR::AskAboutLength(uint32_t frame_number, uint64_t expected, uint64_t actual) {
   if (yes_to_all_) return;
+  const uint64_t left_over = expected > actual ? expected - actual : 0;
   const std::string details = " Frame Sequence: " + std::to_string(frame_number) +
                               " Expected length: " + std::to_string(expected) +
-                              ", Actual Length: " + std::to_string(actual);
+                              ", Actual Length: " + std::to_string(actual) + ", " + std::to_string(left_over) +
+                              " bytes left over";
   DlisLengthQuestion::Asker const asker = asker_ ? asker_ : DlisLengthQuestion::GetAsker();
   const DlisLengthQuestion::Answer answer =
       asker("IFLR FDATA length differs from logical record length. Proceed? (" + details + ")");
   if (answer == DlisLengthQuestion::Answer::YesToAll) yes_to_all_ = true;
   else if (answer != DlisLengthQuestion::Answer::Yes)
     throw std::invalid_argument("ERROR: IFLR FDATA length differs from logical record length. " + details);
+}
+
+bool PublicIFLR::DecodeFrame(Plan const& plan, const char*& p, const char* end) {
+  uint64_t extent = 0;
+  row_.clear();
+  for (Step const& step : plan.steps) {
+    if (step.bytes != 0) {  // a run of skipped fixed-size values
+      if (uint64_t(end - p) < step.bytes) return false;
+      p += step.bytes;
+      continue;
+    }
+    const std::size_t k = step.first;
+    const uint8_t code = plan.codes[k];
+    const uint32_t size = plan.sizes[k];
+    if (size != 0) {
+      if (uint64_t(end - p) < size) return false;
+      double v;
+      if (!FastDecode(code, p, v)) {
+        DLIS_Value value(static_cast<REPRESENTATION_CODES>(code), 1);
+        const char* q = p;
+        value.ReadValue(q, end);
+        v = value.ConvertToFloatingPoint();
+      }
+      row_.push_back(v);
+      p += size;
+    } else {
+      if (!MeasureValues(code, p, 1, end, extent)) return false;
+      if (plan.keep[k] >= 0) {
+        DLIS_Value value(static_cast<REPRESENTATION_CODES>(code), 1);
+        const char* q = p;
+        value.ReadValue(q, end);
+        row_.push_back(value.ConvertToFloatingPoint());
+      }
+      p += extent;
+    }
+  }
+  return true;
 }
 
 void PublicIFLR::Decode(LogicalRecordData const& record, FrameMap const& frames,
@@ -108,10 +147,10 @@ void PublicIFLR::Decode(LogicalRecordData const& record, FrameMap const& frames,
   const char* p = start;
   uint64_t extent = 0;
 
-  if (record.length == 0 || !MeasureValues(OBNAME, p, 1, end, extent)) {
-    AskAboutLength(0, record.length, 0);  // ends inside its frame name: no row
-    return;
-  }
+  if (record.length == 0) return;  // the record held only padding
+  if (!MeasureValues(OBNAME, p, 1, end, extent))
+    throw std::invalid_argument("FDATA record at offset " + std::to_string(record.offset) +
+                                ": unreadable frame name");
   const DLIS_Types::OBNAME name = ReadOBNAME(p, end);
   auto frame_it = frames.find(name.identifier);
   if (frame_it == frames.end()) {
@@ -128,80 +167,47 @@ void PublicIFLR::Decode(LogicalRecordData const& record, FrameMap const& frames,
     if (wanted == column_indices->end()) return;
     positions = &wanted->second;
   }
-  if (!MeasureValues(UVARI, p, 1, end, extent)) {
-    AskAboutLength(0, record.length, uint64_t(p - start));  // ends inside its frame number: no row
-    return;
-  }
-  const uint32_t frame_number = ReadUVARI(p, end);
-
   auto log_it = log_data_.find(id);
   if (log_it == log_data_.end()) {
     if (column_indices != nullptr) qDebug() << "Missing Log Map Identifier : " << QString::fromStdString(id);
-    throw std::out_of_range("map::at");
+    throw std::out_of_range("FDATA record at offset " + std::to_string(record.offset) + ": frame " + id +
+                            " has no columns");
   }
   auto& columns = log_it->second;
   Plan const& plan = PlanFor(id, frame_it->second, columns.size(), positions);
 
-  row_.clear();
-  bool complete = true;
-  for (Step const& step : plan.steps) {
-    if (step.bytes != 0) {  // a run of skipped fixed-size values
-      if (uint64_t(end - p) >= step.bytes) {
-        p += step.bytes;
-        continue;
-      }
-      for (std::size_t k = step.first; k < step.first + step.count && uint64_t(end - p) >= plan.sizes[k]; ++k)
-        p += plan.sizes[k];  // the values that fit count as read
-      complete = false;
-      break;
+  // A record may carry several frames of its frame, one after the other, each
+  // with its own frame number. A frame that does not fit the rest of the record
+  // adds no row.
+  bool first = true;
+  uint32_t last_number = 0;  // of the last frame read in full
+  while (p < end) {
+    const char* const frame_start = p;
+    bool complete = MeasureValues(UVARI, p, 1, end, extent);
+    if (complete) {
+      const uint32_t number = ReadUVARI(p, end);
+      if (first) last_number = number;  // a cut first frame is named by its own number
+      complete = DecodeFrame(plan, p, end);
+      if (complete) last_number = number;
     }
-    const std::size_t k = step.first;
-    const uint8_t code = plan.codes[k];
-    const uint32_t size = plan.sizes[k];
-    if (size != 0) {
-      if (uint64_t(end - p) < size) {
-        complete = false;
-        break;
-      }
-      double v;
-      if (!FastDecode(code, p, v)) {
-        DLIS_Value value(static_cast<REPRESENTATION_CODES>(code), 1);
-        const char* q = p;
-        value.ReadValue(q, end);
-        v = value.ConvertToFloatingPoint();
-      }
-      row_.push_back(v);
-      p += size;
-    } else {
-      if (!MeasureValues(code, p, 1, end, extent)) {
-        complete = false;
-        break;
-      }
-      if (plan.keep[k] >= 0) {
-        DLIS_Value value(static_cast<REPRESENTATION_CODES>(code), 1);
-        const char* q = p;
-        value.ReadValue(q, end);
-        row_.push_back(value.ConvertToFloatingPoint());
-      }
-      p += extent;
+    first = false;
+    if (!complete) {
+      // The question names the frame after which the bytes are left over.
+      AskAboutLength(last_number, record.length, uint64_t(frame_start - start));
+      return;
+    }
+    std::size_t r = 0;
+    for (Step const& step : plan.steps) {
+      if (step.bytes != 0 || plan.keep[step.first] < 0) continue;
+      std::vector<double>& column = columns[std::size_t(plan.keep[step.first])];
+      // Room for as many rows as records of this length fit the file, so that the
+      // columns do not grow by copying.
+      if (column.capacity() == 0 && file_size_ > 0)
+        column.reserve(
+            std::min<std::size_t>(std::size_t(file_size_ / int64_t(record.length)) + 1, std::size_t(1) << 24));
+      column.push_back(row_[r++]);
     }
   }
-  const uint64_t consumed = uint64_t(p - start);
-  if (!complete) {
-    AskAboutLength(frame_number, record.length, consumed);  // a cut row adds nothing
-    return;
-  }
-  std::size_t r = 0;
-  for (Step const& step : plan.steps) {
-    if (step.bytes != 0 || plan.keep[step.first] < 0) continue;
-    std::vector<double>& column = columns[std::size_t(plan.keep[step.first])];
-    // Room for as many rows as records of this length fit the file, so that the
-    // columns do not grow by copying.
-    if (column.capacity() == 0 && file_size_ > 0)
-      column.reserve(std::min<std::size_t>(std::size_t(file_size_ / int64_t(record.length)) + 1, std::size_t(1) << 24));
-    column.push_back(row_[r++]);
-  }
-  if (consumed != record.length) AskAboutLength(frame_number, record.length, consumed);
 }
 
 void PublicIFLR::ParsePublicIFLR(LogicalRecordData const& record, ColumnIndexMap const& column_indices,

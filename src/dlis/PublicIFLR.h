@@ -11,9 +11,10 @@
 #include <vector>
 
 // Decoder of frame data: appends the kept values of each frame-data record to
-// the columns of its frame. A row is appended only when every value of the
-// frame fits the record body, so the kept columns of a frame always have one
-// length.
+// the columns of its frame. A record names its frame once and may carry
+// several frames of it, each with its own frame number. A row is appended only
+// when every value of the frame fits the record body, so the kept columns of a
+// frame always have one length.
 class PublicIFLR {
  public:
   using LogData = std::map<std::string, std::vector<std::vector<double>>>;
@@ -57,6 +58,9 @@ class PublicIFLR {
   void Decode(LogicalRecordData const& record, FrameMap const& frames, ColumnIndexMap const* column_indices,
               const char* signature, const char* unknown_text);
   void AskAboutLength(uint32_t frame_number, uint64_t expected, uint64_t actual);
+  // Decodes the values of one frame at p into row_ and moves p past them;
+  // false when the frame does not fit before end.
+  bool DecodeFrame(Plan const& plan, const char*& p, const char* end);
 
   Plan const& PlanFor(std::string const& id, FrameObject const& frame, std::size_t columns,
                       std::vector<uint64_t> const* positions);

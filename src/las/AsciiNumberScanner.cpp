@@ -84,7 +84,17 @@ void AsciiNumberScanner::FindEol()
   }
 }
 
+bool AsciiNumberScanner::FindFirstNumber()
+{
+  return FindNumber(true);
+}
+
 bool AsciiNumberScanner::FindNextNumber()
+{
+  return FindNumber(false);
+}
+
+bool AsciiNumberScanner::FindNumber(bool skipComments)
 {
   for (;;)
   {
@@ -103,13 +113,19 @@ bool AsciiNumberScanner::FindNextNumber()
       case NUMBER_START:
         return true;
       case COMMENT:
-        FindEol();
+        // Before the first row a '#' starts a comment line; within the data it
+        // separates like a blank.
+        if (skipComments)
+          FindEol();
+        else
+          cursor_ = p + 1;
         continue;
       default:
         break;
     }
     std::string word;
-    while (word.size() < MAX_QUOTED && Available() && IsWordByte(*cursor_))
+    // The word as written, digits that follow its letters included (IND0000).
+    while (word.size() < MAX_QUOTED && Available() && (IsWordByte(*cursor_) || IsDigit(*cursor_)))
       word += *cursor_++;
     throw std::logic_error(INVALID_VALUE_TEXT + word);
   }

@@ -9,7 +9,8 @@
 // Reads the numbers of a LAS ASCII data section as a stream of values,
 // wherever the line breaks fall. Separators are every byte below 'A' that
 // cannot start a number (blanks, tabs, line ends, '+', ',', ':', ...) and every
-// byte from 0x80 up; a '#' starts a comment that runs to the end of its line.
+// byte from 0x80 up. Before the first number a '#' starts a comment that runs
+// to the end of its line; from there on it is a separator like a blank.
 // Letters and the other bytes from 'A' to 0x7F are invalid values. The parser
 // ignores the locale and allocates nothing except for its error texts.
 class AsciiNumberScanner
@@ -23,6 +24,8 @@ public:
   // Moves to the start of the next number (a digit, '-' or '.'). False when the
   // data ends first; throws std::logic_error on an invalid value.
   bool FindNextNumber();
+  // The same, before the first number of the data: comment lines are skipped.
+  bool FindFirstNumber();
 
   // Parses the number at the reading position and moves past it.
   double ParseFloat();
@@ -34,6 +37,7 @@ private:
   std::uint64_t StringToLong(int& digits, std::string& overflow);
   // Moves to the next line feed (or the end of the data).
   void FindEol();
+  bool FindNumber(bool skipComments);
   // The general parser: refills the buffer inside a number and reports
   // numbers that cannot be represented.
   double ParseFloatSlowly();

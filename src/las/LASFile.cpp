@@ -66,6 +66,30 @@ QString Utf8(std::string const& text)
   return QString::fromStdString(text);
 }
 
+// Text from the file as an error message quotes it: in double quotes, cut at 256 characters.
+std::string Quoted(std::string_view text)
+{
+  constexpr std::size_t MAX_QUOTED = 256;
+  return "\"" + std::string(text.substr(0, MAX_QUOTED)) + "\"";
+}
+
+std::string AtLine(int line)
+{
+  return " (line " + std::to_string(line) + ")";
+}
+
+// A required line that the file does not have. Keeps the type that a missing
+// optional value has always thrown, with a text that names the line.
+class MissingLine : public std::bad_optional_access
+{
+public:
+  explicit MissingLine(std::string text) : text_(std::move(text)) {}
+  const char* what() const noexcept override { return text_.c_str(); }
+
+private:
+  std::string text_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -196,6 +220,7 @@ bool LASFile::LasGetLine(std::istream& stream, std::string& line)
 {
   if (!std::getline(stream, line))
     return false;
+  ++lineNumber_;
   if (!line.empty() && line.back() == '\r')
     line.back() = ' ';
   trim(line);
@@ -225,6 +250,7 @@ LASHeaderSection LASFile::LoadHeaderSectionV2(std::istream& stream)
       // Leave the section line for the next section search.
       stream.clear();
       stream.seekg(before);
+      --lineNumber_;
       return section;
     }
     if (line.empty() || line[0] == '#')
@@ -271,7 +297,10 @@ void LASFile::LoadV2LasFile(std::istream& stream)
     const std::string key = section.substr(0, 2);
     if (key == "~C")
     {
+      const int sectionLine = lineNumber_;
       LASHeaderSection curves = LoadHeaderSectionV2(stream);
+      if (curves.size() == 0)
+        throw std::out_of_range("LAS file: the ~C section has no curves" + AtLine(sectionLine));
       indexCurveInfo = curves.at(0);
       curves.delete_element(0);
       curveInfoHeader = curves;
@@ -292,7 +321,8 @@ void LASFile::LoadV2LasFile(std::istream& stream)
     }
   }
   if (!dataRead)
-    throw std::logic_error(NO_DATA_ROWS_TEXT + std::to_string(1));
+    throw std::logic_error("LAS file: no ~A section (the data section) after line " +
+                           std::to_string(lineNumber_));
 }
 
 std::uint64_t LASFile::RowsToReserve(std::istream& stream, std::uint64_t announced,
@@ -347,7 +377,7 @@ void LASFile::LoadAsciiData(std::istream& stream)
   AsciiNumberScanner scanner(stream, bufferSize_);
   std::uint64_t rowsRead = 0;
   double previous = 0.0;
-  bool found = scanner.FindNextNumber();
+  bool found = scanner.FindFirstNumber();
   while (found)
   {
     const double index = scanner.ParseFloat();
@@ -374,8 +404,13 @@ void LASFile::LoadAsciiData(std::istream& stream)
     previous = index;
   }
 
-  if (rowsRead == 0)
+  // A data section without rows fails the row count check below, unless no
+  // rows are announced: an empty index is never read.
+  if (rowsRead == 0 && (step == 0.0 || announced == 0))
     throw std::logic_error(NO_DATA_ROWS_TEXT + std::to_string(1));
+  if (rowsRead == 0)
+    throw std::logic_error("Expected number of data-rows: " + std::to_string(announced) +
+                           "   Actual rows read: 0");
   MarkNullSamples();
 
   if (step != 0.0)
@@ -502,11 +537,21 @@ HeaderSection LASFile::LoadHeaderSectionV3(std::istream& stream)
     {
       stream.clear();
       stream.seekg(before);
+      --lineNumber_;
       break;
     }
     if (line.empty() || line[0] == '#')
       continue;
-    lines.emplace_back(line);
+    try
+    {
+      lines.emplace_back(line);
+    }
+    catch (std::out_of_range const&)
+    {
+      throw std::out_of_range("LAS 3.0 file: header line ends after its period: " + Quoted(line) +
+                              AtLine(lineNumber_));
+    }
+    lines.back().SetLineNumber(lineNumber_);
   }
   return HeaderSection(lines);
 }
@@ -535,11 +580,15 @@ void LASFile::LoadV3LasFile(std::istream& stream)
     }
     else if (auto data = SectionLineMatcher::MatchDataWithDefinition(section))
     {
+      dataSectionName_ = data->name;
+      dataSectionLine_ = lineNumber_;
       dataSectionsV3[data->name] = LoadDataSectionV3(stream, data->definition);
       dataAssociationsV3[data->name] = data->definition;
     }
     else if (auto ascii = SectionLineMatcher::MatchAscii(section))
     {
+      dataSectionName_ = *ascii;
+      dataSectionLine_ = lineNumber_;
       dataSectionsV3[*ascii] = LoadDataSectionV3(stream, LEGACY_CURVE_SECTION_NAME);
       dataAssociationsV3[*ascii] = LEGACY_CURVE_SECTION_NAME;
     }
@@ -550,6 +599,8 @@ void LASFile::LoadV3LasFile(std::istream& stream)
         parameterSectionsV3[section.substr(1, 9)] = LoadHeaderSectionV3(stream);
       else if (StartsWith(lower, "~curve"))
         StoreDefinitionSection(LEGACY_CURVE_SECTION_NAME, LoadHeaderSectionV3(stream));
+      else
+        unknownSectionsV3_.emplace_back(section, lineNumber_);
     }
   }
   ConvertV3toV2();
@@ -562,7 +613,22 @@ void LASFile::ProcessParameterSection(HeaderSection const& section) const
     if (ToUpper(line.GetMnem()) != "RUNS")
       continue;
     const std::string value = line.GetValue();
-    if (std::stoi(value) > 1)
+    int runs = 0;
+    try
+    {
+      runs = std::stoi(value);
+    }
+    catch (std::invalid_argument const&)
+    {
+      throw std::invalid_argument("RUNS value is not a whole number: " + Quoted(value) +
+                                  AtLine(line.GetLineNumber()));
+    }
+    catch (std::out_of_range const&)
+    {
+      throw std::out_of_range("RUNS value is out of range: " + Quoted(value) +
+                              AtLine(line.GetLineNumber()));
+    }
+    if (runs > 1)
       throw std::invalid_argument(
           "Corevantis only supports LAS V.3 files containing one run. Actual runs in file: " +
           value);
@@ -626,21 +692,36 @@ LASFile::DataSectionV3 LASFile::LoadDataSectionV3(std::istream& stream,
   const char delimiter = GetDelimiter();
   const auto definition = definitionSectionsV3.find(definitionName);
   if (definition == definitionSectionsV3.end())
-    throw std::invalid_argument(
-        "LASDataFileMatrix LASFile::LoadDataSectionV3(std::ifstream&, std::string) Unknown "
-        "definition for LAS v3 file: " +
-        definitionName);
+    throw std::invalid_argument("LAS 3.0 file: no ~" + definitionName + " section for ~" +
+                                dataSectionName_ + AtLine(dataSectionLine_));
 
-  auto wellLine = [this](const char* mnemonic) {
+  auto wellLine = [this](const char* mnemonic) -> ParameterDataLine const& {
     for (ParameterDataLine const& line : wellInfoV3)
       if (line.GetMnem() == mnemonic)
-        return std::optional<ParameterDataLine>(line);
-    return std::optional<ParameterDataLine>();
+        return line;
+    throw MissingLine(std::string("LAS 3.0 file: ") + mnemonic + " missing in ~Well");
   };
-  const double start = LasNumberText::ToDouble(wellLine("STRT").value().GetValue());
-  const double stop = LasNumberText::ToDouble(wellLine("STOP").value().GetValue());
-  const std::string stepText = wellLine("STEP").value().GetValue();
-  const double step = LasNumberText::ToDouble(stepText);
+  auto wellNumber = [&](const char* mnemonic) {
+    ParameterDataLine const& line = wellLine(mnemonic);
+    try
+    {
+      return LasNumberText::ToDouble(line.GetValue(), "stod");
+    }
+    catch (std::invalid_argument const&)
+    {
+      throw std::invalid_argument(std::string("LAS 3.0 file: ") + mnemonic + " value is not a number: " +
+                                  Quoted(line.GetValue()) + AtLine(line.GetLineNumber()));
+    }
+    catch (std::out_of_range const&)
+    {
+      throw std::out_of_range(std::string("LAS 3.0 file: ") + mnemonic + " value is out of range: " +
+                              Quoted(line.GetValue()) + AtLine(line.GetLineNumber()));
+    }
+  };
+  const double start = wellNumber("STRT");
+  const double stop = wellNumber("STOP");
+  const double step = wellNumber("STEP");
+  const std::string stepText = wellLine("STEP").GetValue();
 
   std::uint64_t announced = 0;
   if (step != 0.0)
@@ -682,9 +763,29 @@ LASFile::DataSectionV3 LASFile::LoadDataSectionV3(std::istream& stream,
       if (tokenEnd == std::string::npos)
         tokenEnd = line.size();
       const std::string_view token(line.data() + pos, tokenEnd - pos);
+      // A value that is not a number: say which, and where.
+      auto notANumber = [&](bool outOfRange) -> std::string {
+        if (!line.empty() && line[0] == '~')
+          return "LAS 3.0 file: section line after the data section ~" + dataSectionName_ + ": " +
+                 Quoted(line) + AtLine(lineNumber_) + "; the data section must be the last section";
+        return std::string("LAS 3.0 file: value ") + (outOfRange ? "out of range" : "is not a number") +
+               " in ~" + dataSectionName_ + ": " + Quoted(token) + AtLine(lineNumber_);
+      };
       if (c == 0)
       {
-        const double value = LasNumberText::ToDouble(token, "stof");
+        double value = 0.0;
+        try
+        {
+          value = LasNumberText::ToDouble(token, "stof");
+        }
+        catch (std::invalid_argument const&)
+        {
+          throw std::invalid_argument(notANumber(false));
+        }
+        catch (std::out_of_range const&)
+        {
+          throw std::out_of_range(notANumber(true));
+        }
         if (!std::isfinite(value) || (step != 0.0 && rowsRead > 0))
         {
           const double actualStep =
@@ -699,7 +800,20 @@ LASFile::DataSectionV3 LASFile::LoadDataSectionV3(std::istream& stream,
       }
       else
       {
-        data.columns[static_cast<std::size_t>(c - 1)]->push_back(LasNumberText::ToFloat(token));
+        float value = 0.0f;
+        try
+        {
+          value = LasNumberText::ToFloat(token);
+        }
+        catch (std::invalid_argument const&)
+        {
+          throw std::invalid_argument(notANumber(false));
+        }
+        catch (std::out_of_range const&)
+        {
+          throw std::out_of_range(notANumber(true));
+        }
+        data.columns[static_cast<std::size_t>(c - 1)]->push_back(value);
       }
 
       pos = tokenEnd;
@@ -727,7 +841,16 @@ void LASFile::ConvertV3toV2()
   wellInfoHeader = HeaderSection(wellInfoV3).ConvertToV2();
 
   if (dataSectionsV3.empty())
-    throw std::out_of_range("map::at");
+  {
+    std::string text = "LAS 3.0 file: no data section (such as ~Log_Data | Log_Definition or ~ASCII)";
+    if (!unknownSectionsV3_.empty())
+    {
+      text += "; section names are read with their case as written, and these were not recognised:";
+      for (std::size_t k = 0; k < unknownSectionsV3_.size() && k < 5; ++k)
+        text += " " + Quoted(unknownSectionsV3_[k].first) + AtLine(unknownSectionsV3_[k].second);
+    }
+    throw std::out_of_range(text);
+  }
   auto& [dataName, data] = *dataSectionsV3.begin();
   dataColumns = data.columns;
   depthVector = std::move(data.index);
@@ -742,7 +865,13 @@ void LASFile::ConvertV3toV2()
     }
   }
 
-  LASHeaderSection curves = definitionSectionsV3.at(dataAssociationsV3.at(dataName)).ConvertToV2();
+  const auto association = dataAssociationsV3.find(dataName);
+  const auto definition = association == dataAssociationsV3.end()
+                              ? definitionSectionsV3.end()
+                              : definitionSectionsV3.find(association->second);
+  if (definition == definitionSectionsV3.end())
+    throw std::out_of_range("LAS 3.0 file: no definition section for ~" + dataName);
+  LASHeaderSection curves = definition->second.ConvertToV2();
   curves.delete_element(0);
   curveInfoHeader = curves;
 

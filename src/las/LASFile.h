@@ -94,16 +94,16 @@ private:
   void VerifyVersionSection(LASHeaderSection const& section) const;
 
   // Line-oriented header reading shared by both versions.
-  static bool LasGetLine(std::istream& stream, std::string& line);
-  static std::string FindNextSection(std::istream& stream);
-  static LASHeaderSection LoadHeaderSectionV2(std::istream& stream);
+  bool LasGetLine(std::istream& stream, std::string& line);
+  std::string FindNextSection(std::istream& stream);
+  LASHeaderSection LoadHeaderSectionV2(std::istream& stream);
 
   // LAS 2.0.
   void LoadV2LasFile(std::istream& stream);
   void LoadAsciiData(std::istream& stream);
 
   // LAS 3.0.
-  static HeaderSection LoadHeaderSectionV3(std::istream& stream);
+  HeaderSection LoadHeaderSectionV3(std::istream& stream);
   void LoadV3LasFile(std::istream& stream);
   void ProcessParameterSection(HeaderSection const& section) const;
   void VerifyDefinitionSection(HeaderSection const& section) const;
@@ -124,4 +124,11 @@ private:
                                      std::uint64_t valuesPerRow);
 
   std::size_t bufferSize_;
+  // Number of the line last read by LasGetLine (1 for the first line).
+  int lineNumber_ = 0;
+  // LAS 3.0 section lines that named no section this reader knows, with their line numbers.
+  std::vector<std::pair<std::string, int>> unknownSectionsV3_;
+  // The LAS 3.0 data section being read, and the line of its section line.
+  std::string dataSectionName_;
+  int dataSectionLine_ = 0;
 };

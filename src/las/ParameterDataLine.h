@@ -16,6 +16,9 @@ public:
   std::string GetDescription() const { return description_; }
   std::string GetFormat() const { return format_; }
   std::string GetAssociations() const { return associations_; }
+  // Number of the line in its file; 0 when not known.
+  int GetLineNumber() const { return lineNumber_; }
+  void SetLineNumber(int lineNumber) { lineNumber_ = lineNumber; }
 
   // The byte that ends a unit, and the bytes that end a description.
   static constexpr const char* unit_delimiters = " ";
@@ -30,4 +33,5 @@ private:
   std::string description_;
   std::string format_;
   std::string associations_;
+  int lineNumber_ = 0;
 };

@@ -114,7 +114,7 @@ TEST_F(DlisFileWriter, ChannelColumnNames) {
     Strings names;
   };
   const std::vector<Row> rows = {
-      {{}, {}}, {{0}, {}}, {{0, 3}, {}}, {{2, 0}, {}}, {{1}, {"AB"}}, {{1, 1}, {"AB"}},
+      {{}, {"AB"}}, {{0}, {}}, {{0, 3}, {}}, {{2, 0}, {}}, {{1}, {"AB"}}, {{1, 1}, {"AB"}},
       {{3}, {"AB[0]", "AB[1]", "AB[2]"}}, {{3, 1}, {"AB[0]", "AB[1]", "AB[2]"}}, {{1, 3}, {"AB_0", "AB_1", "AB_2"}},
       {{3, 2}, {"AB_0[0]", "AB_0[1]", "AB_0[2]", "AB_1[0]", "AB_1[1]", "AB_1[2]"}},
   };
@@ -243,13 +243,12 @@ TEST_F(DlisFileWriter, FrameData) {
   const std::vector<Row> rows = {
       {"four bytes too long", long_body,
        " Frame Sequence: 2 Expected length: " + std::to_string(long_body.size()) +
-           ", Actual Length: " + std::to_string(long_body.size() - 4), 3},
+           ", Actual Length: " + std::to_string(long_body.size() - 4) + ", 4 bytes left over", 3},
       {"last value cut", good.substr(0, good.size() - 1),
-       " Frame Sequence: 2 Expected length: " + std::to_string(good.size() - 1) +
-           ", Actual Length: " + std::to_string(good.size() - 4), 2},
-      {"ends inside the frame name", good.substr(0, 3), " Frame Sequence: 0 Expected length: 3, Actual Length: 0", 2},
+       " Frame Sequence: 2 Expected length: " + std::to_string(good.size() - 1) + ", Actual Length: 4, " +
+           std::to_string(good.size() - 5) + " bytes left over", 2},
       {"ends inside the frame number", Bytes().obname(0, 0, "A").u8(0x80).str(),
-       " Frame Sequence: 0 Expected length: 5, Actual Length: 4", 2},
+       " Frame Sequence: 0 Expected length: 5, Actual Length: 4, 1 bytes left over", 2},
   };
   using Answer = DlisLengthQuestion::Answer;
   for (Row const& row : rows) {

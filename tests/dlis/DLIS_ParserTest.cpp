@@ -257,6 +257,8 @@ TEST_F(DlisParserFiles, RecordsAcrossReadBlocks) {
 TEST_F(DlisParserFiles, DamagedStructuresFailWithText) {
   const std::string label = LabelBytes();
   const std::string ok = VisibleRecordBytes(SegmentBytes(0x80, 0, "abcd"));
+  const std::string no_record =
+      "No DLIS visible record at offset 80: the file may be wrapped in tape-image records or lack its storage unit label";
   struct Row {
     std::string name;
     std::string bytes;
@@ -265,10 +267,15 @@ TEST_F(DlisParserFiles, DamagedStructuresFailWithText) {
   const std::vector<Row> rows = {
       {"empty", "", "Parse Error: The DLIS file ends inside a storage unit label. Current Pos: 0   File Size: 0"},
       {"label only", label, "Parse Error: The DLIS file ends inside a visible record header. Current Pos: 80   File Size: 80"},
-      {"cut visible record", label + ok.substr(0, 10),
-       "Parse Error: The DLIS file ends inside a visible record. Current Pos: 84   File Size: 90"},
-      {"segment too long", label + Bytes().u16(16).u16(0xFF01).u16(13).u8(0x80).u8(0).raw("abcdefgh").str(),
-       "Parse Error: The LR Segment length extends beyond the Visible Record. Current Pos: 84   Stop Pos: 97    VR Stop Pos: 96"},
+      {"cut visible record", label + ok + ok.substr(0, 10),
+       "Parse Error: The DLIS file ends inside a visible record. Current Pos: 96   File Size: 102"},
+      {"segment too long", label + ok + Bytes().u16(16).u16(0xFF01).u16(13).u8(0x80).u8(0).raw("abcdefgh").str(),
+       "Parse Error: The LR Segment length extends beyond the Visible Record. Current Pos: 96   Stop Pos: 109    VR Stop Pos: 108"},
+      // The first visible record: its bytes may not be one at all.
+      {"cut first visible record", label + ok.substr(0, 10), no_record},
+      {"first segment too long", label + Bytes().u16(16).u16(0xFF01).u16(13).u8(0x80).u8(0).raw("abcdefgh").str(),
+       no_record},
+      {"first visible record too short", label + Bytes().u16(2).u16(0xFF01).str(), no_record},
       {"trailing zeros", label + ok + std::string(16, '\0'),
        "Parse Error: The LR Segment length extends beyond the Visible Record. Current Pos: 96   Stop Pos: 96    VR Stop Pos: 92"},
       {"last segment continues", label + VisibleRecordBytes(SegmentBytes(0xA0, 0, "abcd")),
@@ -289,7 +296,7 @@ TEST_F(DlisParserFiles, DamagedStructuresFailWithText) {
   }
   // Segments too short for their header or trailer.
   for (unsigned length : {0u, 1u, 2u, 3u}) {
-    const std::string bytes = label + Bytes().u16(12).u16(0xFF01).u16(length).u8(0x80).u8(0).u32(0).str();
+    const std::string bytes = label + ok + Bytes().u16(12).u16(0xFF01).u16(length).u8(0x80).u8(0).u32(0).str();
     const std::string error = Try([&] {
       AllRecords(Write("short.dlis", bytes));
       return std::string();

@@ -127,24 +127,24 @@ TEST(DlisEFLR, MalformedRecords) {
     std::string error;
   };
   const std::vector<Row> rows = {
-      {"absent in template", set + label + AbsentComponent(), "!Template is not followed by Object."},
+      {"absent in template", set + label + AbsentComponent(), "!CHANNEL set at offset 0: Template is not followed by Object."},
       {"set after objects", set + label + ObjectComponent(0, 0, "A") + SetComponent("X"),
-       "!Role is not OBJECT: 11100000"},
-      {"object without name bit", set + label + Bytes().u8(0x60).str(), "!descriptor is not OBJECT: 1100000"},
+       "!CHANNEL set at offset 0: object expected, found descriptor 0xF0"},
+      {"object without name bit", set + label + Bytes().u8(0x60).str(), "!CHANNEL set at offset 0: object expected, found descriptor 0x60"},
       {"more attributes than template", set + label + ObjectComponent(0, 0, "A") + label + label,
-       "!ParseObjectComponent(): Attribute number exceeds number of defaults"},
+       "!CHANNEL set at offset 0, object 0&0&A: ParseObjectComponent(): Attribute number exceeds number of defaults"},
       {"unknown code", set + AttributeComponent(std::string("L"), std::nullopt, 30u, std::nullopt, std::string("x")),
-       "!Unknown representatation code: 30"},
+       "!CHANNEL set at offset 0: Unknown representatation code: 30"},
       {"value past the record", set + AttributeComponent(std::string("L"), std::nullopt, 19u, std::nullopt,
                                                          Bytes().u8(9).raw("abc").str()),
-       "!ReadValue: value of representation code 19 extends beyond the end of the logical record"},
+       "!CHANNEL set at offset 0: ReadValue: value of representation code 19 extends beyond the end of the logical record"},
   };
   for (Row const& row : rows) EXPECT_EQ(DecodeError(row.body), row.error) << row.name;
 
   // A count without value, larger than the record: nothing is sized from it.
   const std::string huge_error = DecodeError(set + Bytes().u8(0x38).ident("L").uvari4(0x100000).str() +
                                              ObjectComponent(0, 0, "OBJECTNAME-PADDING-BYTES"));
-  EXPECT_EQ(huge_error.rfind("!ParseAttributeComponent(): count 1048576 exceeds", 0), 0u) << huge_error;
+  EXPECT_EQ(huge_error.rfind("!CHANNEL set at offset 0: ParseAttributeComponent(): count 1048576 exceeds", 0), 0u) << huge_error;
 
   // Cut inside a component.
   const std::string whole = set + label + ObjectComponent(0, 0, "A") +

@@ -55,8 +55,7 @@ TEST(LasRealFiles, UnsupportedOrBrokenFilesFailWithTheirReason)
       {"Good_File_SS_.las", "Unknown Version: 3"},
       {"sample_rev.las", "Unknown Version: 1.2"},
       {"sample_2.0_universal_newline.las", "Undefined Mnem: STEP"},
-      {"header_only.las",
-       "Reached end of LAS file before the depth/time(first) column at data-row number: 1"},
+      {"header_only.las", "LAS file: no ~A section (the data section) after line 55"},
       {"encodings_utf8wbom.las", "Unknown Version: 1.2"},
   };
   for (Case const& c : cases)

@@ -105,8 +105,9 @@ TEST(LasV2, VariantsOfTheSameDataLoadAlike)
        [] {
          std::string text = ReplaceAll(F1, "information\n", "information\n# comment\n\n");
          text = Replace(text, "~A\n", "~A\n# first rows follow\n\n");
-         text = Replace(text, "1000.5 -999.25", "# 12 34\n\n1000.5 -999.25");
-         return Replace(text, "1001.0 70.0", "1001.0 70.0 # trailing note 99\n");
+         // Within the data '#' separates like a blank; blank lines between rows are nothing.
+         text = Replace(text, "1000.5 -999.25", "\n\n1000.5#-999.25");
+         return Replace(text, "1001.0 70.0", "1001.0 # 70.0");
        }},
       {"utf-8 byte-order mark", [] { return "\xEF\xBB\xBF" + F1; }},
   };
@@ -189,8 +190,12 @@ TEST(LasV2, FailuresTellTheUserWhatIsWrong)
                        "STOP.M   1001.0", "STOP.M   1000000"),
                "STEP.M   0.5", "STEP.M   0.00001"),
        "Expected number of data-rows: 100000000001   Actual rows read: 3"},
-      {F1.substr(0, F1.find("~A\n")), NO_ROWS},
-      {WithData("\n  \n# nothing here\n"), NO_ROWS},
+      {F1.substr(0, F1.find("~A\n")), "LAS file: no ~A section (the data section) after line 15"},
+      {WithData("\n  \n# nothing here\n"), "Expected number of data-rows: 3   Actual rows read: 0"},
+      {WithData(""), "Expected number of data-rows: 3   Actual rows read: 0"},
+      {WithData("1000.0 -1.#IND0000 2.5\n1000.5 1 2\n1001.0 3 4\n"), std::string(INVALID_VALUE) + "IND0000"},
+      {WithData("# 1000.0 2 3\n1000.0 50.0 2.5\n# note\n1000.5 1 2\n1001.0 3 4\n"),
+       std::string(INVALID_VALUE) + "note"},
   };
   for (Case const& c : cases)
   {
@@ -215,6 +220,7 @@ TEST(LasV2, CurveSectionWithoutRowsHasNoIndexCurve)
       F1, " DEPT.M        : Depth\n GR  .GAPI     : Gamma ray\n RES .OHMM     : Resistivity\n",
       ""));
   EXPECT_THROW(LASFile{path}, std::out_of_range);
+  EXPECT_EQ(LoadError(path), "LAS file: the ~C section has no curves (line 10)");
 }
 
 TEST(LasV2, NumberParserReadsPlainDecimalsAndRefusesWhatItCannotRepresent)

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <stdexcept>
 
 using namespace lastest;
 using ::testing::ElementsAre;
@@ -129,7 +131,7 @@ TEST(LasV3, FailuresTellTheUserWhatIsWrong)
        "At depth: nanm - Expected STEP is: 0.5 Actual STEP is: nan"},
       {Replace(Replace(F3, "STEP.M 0.5", "STEP.M 0"), "1000.5 20", "nan 20"),
        "At depth: nanm - Expected STEP is: 0 Actual STEP is: nan"},
-      {Replace(F3, "1000.5 20", "1000.5 abc"), "stof"},
+      {Replace(F3, "1000.5 20", "1000.5 abc"), "LAS 3.0 file: value is not a number in ~Log_Data: \"abc\" (line 17)"},
       {Replace(F3, "STEP.M 0.5", "STEP.M -0.5"),
        "Incorrect LAS File header. Check STRT, STOP and STEP parameters to confirm that they are "
        "valid"},
@@ -141,8 +143,7 @@ TEST(LasV3, FailuresTellTheUserWhatIsWrong)
       {WithRows(F3, "\n# nothing\n"),
        "Reached end of LAS file before the depth/time(first) column at data-row number: 1"},
       {Replace(F3, "~Log_Data | Log_Definition", "~Log_Data | Other_Definition"),
-       "LASDataFileMatrix LASFile::LoadDataSectionV3(std::ifstream&, std::string) Unknown "
-       "definition for LAS v3 file: Other_Definition"},
+       "LAS 3.0 file: no ~Other_Definition section for ~Log_Data (line 15)"},
       {Replace(F3, "DEPT.M : Depth {F}\nGR .GAPI : Gamma ray {F10.4}\n", ""),
        "Empty definition section in LAS v3 file: Log_Definition"},
   };
@@ -161,6 +162,66 @@ TEST(LasV3, MissingSectionsFailWithTheLibraryExceptions)
   EXPECT_THROW(LASFile{noDefinitionName}, std::out_of_range);
   const std::string noStep = fixtures.Write(Replace(F3, "STEP.M 0.5 : Step\n", ""), "b.las");
   EXPECT_THROW(LASFile{noStep}, std::bad_optional_access);
+}
+
+// Files seen in the field, or one edit away from them: the text names what in
+// the file is wrong and where; the exception keeps its type.
+TEST(LasV3, LibraryTextsNeverReachTheUser)
+{
+  enum Kind { INVALID, RANGE, OPTIONAL };
+  struct Case
+  {
+    const char* name;
+    std::string text;
+    Kind kind;
+    std::vector<std::string> fragments;
+  };
+  const std::string capitals = Replace(Replace(F3, "~Log_Definition", "~LOG_DEFINITION"),
+                                       "~Log_Data | Log_Definition", "~LOG_DATA | LOG_DEFINITION");
+  const std::vector<Case> cases = {
+      {"section names in capitals", capitals, RANGE,
+       {"LAS 3.0 file: no data section", "\"~LOG_DEFINITION\" (line 12)", "\"~LOG_DATA | LOG_DEFINITION\" (line 15)"}},
+      {"two data sections", F3 + "~Core_Data | Log_Definition\n1000.0 1\n", INVALID,
+       {"LAS 3.0 file: section line after the data section ~Log_Data: \"~Core_Data | Log_Definition\" (line 19)"}},
+      {"section after the data", F3 + "~Other\n", INVALID, {"\"~Other\" (line 19)"}},
+      {"no STEP", Replace(F3, "STEP.M 0.5 : Step\n", ""), OPTIONAL, {"LAS 3.0 file: STEP missing in ~Well"}},
+      {"STRT not a number", Replace(F3, "STRT.M 1000.0", "STRT.M abc"), INVALID,
+       {"LAS 3.0 file: STRT value is not a number: \"abc\" (line 6)"}},
+      {"RUNS in words", Replace(F3, "RUNS. 1", "RUNS. two"), INVALID,
+       {"RUNS value is not a whole number: \"two\" (line 11)"}},
+      {"header line ends in a period", Replace(F3, "NULL. -999.25 : Null value", "NULL."), RANGE,
+       {"LAS 3.0 file: header line ends after its period: \"NULL.\" (line 9)"}},
+      {"long value cut", Replace(F3, "1000.5 20", "1000.5 " + std::string(1000, 'x')), INVALID,
+       {"\"" + std::string(256, 'x') + "\" (line 17)"}},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Fixtures fixtures;
+    const std::string path = fixtures.Write(c.text);
+    std::string text = "<loaded>";
+    try
+    {
+      LASFile file(path);
+    }
+    catch (std::invalid_argument const& e)
+    {
+      EXPECT_EQ(c.kind, INVALID);
+      text = e.what();
+    }
+    catch (std::out_of_range const& e)
+    {
+      EXPECT_EQ(c.kind, RANGE);
+      text = e.what();
+    }
+    catch (std::bad_optional_access const& e)
+    {
+      EXPECT_EQ(c.kind, OPTIONAL);
+      text = e.what();
+    }
+    for (std::string const& fragment : c.fragments)
+      EXPECT_NE(text.find(fragment), std::string::npos) << text;
+  }
 }
 
 TEST(LasV3, LegacyCurveAndAsciiSectionsGiveAMetricIndex)

@@ -30,6 +30,21 @@ void TickRun(double start, double step, int height, GenericInterval<Depth> const
   }
 }
 
+// Decimals of the depth labels: none for a step above 0.9, else as many as
+// the step needs (1 down to 0.1, 2 down to 0.01, ...), so that no two labels
+// read the same.
+int LabelDecimals(double step)
+{
+  if (step > 0.9)
+    return 0;
+  int decimals = 1;
+  for (double scaled = step * 10.0; decimals < 12; ++decimals, scaled *= 10.0) {
+    if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * scaled)
+      break;
+  }
+  return decimals;
+}
+
 }  // namespace
 
 void DepthAxisRenderer::CalculateAxisScale(double inchesPerTick, GenericInterval<Depth> const& interval, int height,
@@ -85,7 +100,7 @@ void DepthAxisRenderer::RenderToPainter(QPainter& painter, GenericInterval<Depth
     font.setWeight(QFont::Bold);
   painter.setFont(font);
   int const textHeight = painter.fontMetrics().boundingRect(QStringLiteral("0")).height();
-  int const decimals = step > 0.9 ? 0 : 1;
+  int const decimals = LabelDecimals(step);
 
   TickRun(first, step, h, interval, [&](double t, int row) {
     painter.drawLine(0, row, w, row);

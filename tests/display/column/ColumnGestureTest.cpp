@@ -336,11 +336,17 @@ TEST_F(ColumnGestures, ZoomHomeAndScaleAdjustmentAreOneStepEach)
     column_window_->CreateDataView_Public("GR", well_.currentLogPass, well_.markersA, well_.markersB, false));
   column_window_->AddDepthDataChannelToDataView(user, gr->GetDepthCurves().GetCurves().front().GetRawCurve());
   Interval const userHome = user->GetScales()[0]->scale;
+  // The automatic GR gets a scale of its own (unrecorded), so that an undo
+  // applied to the wrong track would show.
+  Interval const aside(3, 7);
+  ASSERT_NE(aside, userHome);
+  gr->SetScales(channel, aside);
   user->SetScales(channel, zoomed);
   emit user->PushUndoObject_Signal("GR", channel, userHome, zoomed);
   column_window_->Undo();
   EXPECT_EQ(user->GetScales()[0]->scale, userHome);
-  EXPECT_EQ(gr->GetScales()[0]->scale, home);
+  EXPECT_EQ(gr->GetScales()[0]->scale, aside);
+  gr->SetScales(channel, home);
 
   // The track is gone: redoing its change does nothing.
   column_window_->DeleteCustomDataView("GR");

@@ -135,13 +135,15 @@ TEST_F(UndoRedoTest, TokenCopySuspendsRecording)
   Zoom(1300, 1700);
   EXPECT_EQ(CountUndoSteps(), 2);
 
-  // A copy destroyed on another thread gives recording back.
+  // While a copy lives nothing is recorded; destroyed on another thread, it
+  // gives recording back.
   auto job = std::make_unique<DisableToken>(history_->GetDisableToken());
-  EXPECT_TRUE(column_window_->GetUndoDisableToken().IsDisabled());
+  Zoom(1200, 1800);
+  EXPECT_FALSE(history_->UndoAvailable());
   std::thread worker([moved = std::move(job)]() mutable { moved.reset(); });
   worker.join();
   Zoom(1000, 1100);
-  EXPECT_TRUE(history_->UndoAvailable());
+  EXPECT_EQ(CountUndoSteps(), 1);
 }
 
 TEST_F(UndoRedoTest, BatchOpenedWhileSuspendedIsNotRecordedLater)

@@ -115,9 +115,16 @@ TEST_F(IntermediateDataViewTest, RecordRoundTripKeepsScalesAtFloatPrecision)
   restored->AssignDepthDataChannel(b);
   // The saved records travel through a float field of the project file.
   INTERMEDIATE_DATAVIEW_STRUCT copy = record;
+  // The value is rounded through a float in memory: GCC 12 at -O2 and above
+  // drops a plain double-float-double round trip written into a record just
+  // copied by make_shared, which left the double in place in optimised builds.
+  auto throughFloat = [](double value) {
+    volatile float stored = static_cast<float>(value);
+    return static_cast<double>(stored);
+  };
   for (auto& scale : copy.scales) {
     scale = std::make_shared<ScaleItemParameters>(*scale);
-    scale->scale = Interval(static_cast<float>(scale->scale.min), static_cast<float>(scale->scale.max));
+    scale->scale = Interval(throughFloat(scale->scale.min), throughFloat(scale->scale.max));
   }
   restored->RestoreState_IntermediateDataView(copy);
   EXPECT_EQ(restored->GetName(), QString("track"));

@@ -14,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -235,6 +236,35 @@ TEST_F(TrackViewTest, AxisDrawsMajorHalfAndTenthTicks)
   ASSERT_NE(whole.Find("100"), nullptr);
   EXPECT_TRUE(whole.Find("100")->bold);
   EXPECT_LE(whole.Find("100")->position.y(), 96);
+}
+
+// Zoomed in, the labels carry as many decimals as the step needs; steps of
+// 0.5 and 0.2 keep one.
+TEST_F(TrackViewTest, AxisLabelsNeverRepeat)
+{
+  SettingsSingleton::Instance()->SetMetricDepth(true);
+  struct Case
+  {
+    GenericInterval<Depth> interval;
+    char const* label;  // one label it must show
+  } const cases[] = {
+    {Range(543.6, 543.9), "543.70"},
+    {Range(543.6, 543.65), "543.605"},
+    {Range(100, 105), "101.5"},
+    {Range(100, 102), "100.2"},
+  };
+  for (auto const& c : cases) {
+    RecordingPaintDevice device(100, 960);
+    {
+      QPainter painter(&device);
+      DepthAxisRenderer::RenderToPainter(painter, c.interval, 96, 1.0, Qt::white, false);
+    }
+    std::vector<QString> const labels = device.Strings();
+    SCOPED_TRACE(c.label);
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(std::set<QString>(labels.begin(), labels.end()).size(), labels.size());
+    EXPECT_NE(device.Find(c.label), nullptr);
+  }
 }
 
 TEST_F(TrackViewTest, AxisWithoutUsableScaleDrawsOnlyItsBackground)
