@@ -292,8 +292,7 @@ TEST_F(SelectorTest, UnreadableFileShowsTheErrorAndCloses) {
   EXPECT_TRUE(dialog.GetSelectedChannelNames().empty());
 }
 
-// Needs the reader to know about further logical files right after opening.
-TEST_F(SelectorTest, DISABLED_FurtherLogicalFilesAreAnnounced) {
+TEST_F(SelectorTest, FurtherLogicalFilesAreAnnounced) {
   File file;
   file.frames = {DepthFrame("A", 10, 1, 3)};
   file.second_logical_file = true;
