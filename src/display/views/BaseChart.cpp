@@ -52,18 +52,15 @@ BaseChart::BaseChart(QWidget* parent, Series x, Series y, QString const& title, 
                      QString const& yTitle, QString const& xUnit, QString const& yUnit, bool equalScale,
                      Qt::WindowFlags flags)
   : QWidget(parent, flags),
+    ChartGeometry(static_cast<float>(0.3 * Corevantis::DPI_Y), static_cast<float>(1.0 * Corevantis::DPI_X),
+                  static_cast<float>(0.6 * Corevantis::DPI_Y), static_cast<float>(0.5 * Corevantis::DPI_X), equalScale),
     x_(std::move(x)),
     y_(std::move(y)),
-    bottom_margin_(static_cast<float>(0.3 * Corevantis::DPI_Y)),
-    left_margin_(static_cast<float>(1.0 * Corevantis::DPI_X)),
-    top_margin_(static_cast<float>(0.6 * Corevantis::DPI_Y)),
-    right_margin_(static_cast<float>(0.5 * Corevantis::DPI_X)),
     title_(title),
     x_title_(xTitle),
     y_title_(yTitle),
     x_unit_(xUnit),
-    y_unit_(yUnit),
-    equal_scale_(equalScale)
+    y_unit_(yUnit)
 {
   FiniteRanges(x_.get(), y_.get(), x_data_range_, y_data_range_);
   setWindowTitle(title_);
@@ -73,31 +70,27 @@ BaseChart::BaseChart(QWidget* parent, Series x, Series y, QString const& title, 
 
 int BaseChart::GetChartWidth() const
 {
-  return static_cast<int>(static_cast<float>(width()) - left_margin_ - right_margin_);
+  return PlotWidth(width());
 }
 
 int BaseChart::GetChartHeight() const
 {
-  return static_cast<int>(static_cast<float>(height()) - top_margin_ - bottom_margin_);
+  return PlotHeight(height());
 }
 
 bool BaseChart::CanDraw() const
 {
-  return IsFinite(x_data_range_) && IsFinite(y_data_range_) && GetChartWidth() > 0 && GetChartHeight() > 0 &&
-         IsFinite(x_axis_) && IsFinite(y_axis_) && x_step_ > 0.0 && y_step_ > 0.0 && std::isfinite(x_step_) &&
-         std::isfinite(y_step_);
+  return CanDrawIn(width(), height());
 }
 
 int BaseChart::ConvertValueToX(float x) const
 {
-  double const v = (x - x_axis_.min) * x_pixels_per_unit_ + left_margin_;
-  return static_cast<int>(std::clamp(std::trunc(v), -1.0e6, 1.0e6));
+  return ValueToX(x);
 }
 
 int BaseChart::ConvertValueToY(float y) const
 {
-  double const v = height() - (y - y_axis_.min) * y_pixels_per_unit_ - bottom_margin_;
-  return static_cast<int>(std::clamp(std::trunc(v), -1.0e6, 1.0e6));
+  return ValueToY(y, height());
 }
 
 void BaseChart::DrawLine(QPainter& painter, float x1, float y1, float x2, float y2) const
@@ -134,36 +127,13 @@ int BaseChart::CalculateDecimals(double step)
 
 void BaseChart::resizeEvent(QResizeEvent*)
 {
-  int const chartWidth = GetChartWidth();
-  int const chartHeight = GetChartHeight();
-  if (chartWidth <= 0 || chartHeight <= 0 || !IsFinite(x_data_range_) || !IsFinite(y_data_range_)) {
-    x_step_ = y_step_ = 0.0;
-    return;
-  }
-  std::tie(y_step_, y_axis_) = CalculateAxis(y_data_range_, chartHeight);
-  std::tie(x_step_, x_axis_) = CalculateAxis(x_data_range_, chartWidth);
-  if (equal_scale_ && x_step_ > 0.0 && y_step_ > 0.0) {
-    double const xppu = chartWidth / (x_axis_.max - x_axis_.min);
-    double const yppu = chartHeight / (y_axis_.max - y_axis_.min);
-    if (yppu >= xppu) {
-      y_step_ = x_step_;
-      y_axis_.min = std::floor(y_data_range_.min / y_step_) * y_step_;
-      y_axis_.max = y_axis_.min + chartHeight / xppu;
-    } else {
-      x_step_ = y_step_;
-      x_axis_.min = std::floor(x_data_range_.min / x_step_) * x_step_;
-      x_axis_.max = x_axis_.min + chartWidth / yppu;
-    }
-  }
-  x_decimals_ = CalculateDecimals(x_step_);
-  y_decimals_ = CalculateDecimals(y_step_);
-  UpdateDrawParameters();
+  // Grid steps follow the plotting rectangle.
+  Layout(width(), height(), GetChartWidth(), GetChartHeight());
 }
 
 void BaseChart::UpdateDrawParameters()
 {
-  x_pixels_per_unit_ = GetChartWidth() / (x_axis_.max - x_axis_.min);
-  y_pixels_per_unit_ = GetChartHeight() / (y_axis_.max - y_axis_.min);
+  UpdatePixelsPerUnit(width(), height());
 }
 
 void BaseChart::DrawChartStructure(QPainter& painter)

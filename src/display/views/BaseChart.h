@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/views/ChartGeometry.h"
 #include "model/core/Interval.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ class QPainter;
 // steps, value labels, two thick axes through the data origin, axis titles with
 // units and a title. It draws from two shared, constant float series that its
 // creator filled; the subclasses draw the series themselves.
-class BaseChart : public QWidget
+class BaseChart : public QWidget, public ChartGeometry
 {
   Q_OBJECT
 
@@ -41,14 +42,6 @@ public:
   void DrawAxesTitles(QPainter& painter);
   void DrawChartTitle(QPainter& painter);
 
-  Interval const& GetXAxis() const { return x_axis_; }
-  Interval const& GetYAxis() const { return y_axis_; }
-  double GetXStep() const { return x_step_; }
-  double GetYStep() const { return y_step_; }
-  int GetXDecimals() const { return x_decimals_; }
-  int GetYDecimals() const { return y_decimals_; }
-  Interval const& GetXDataRange() const { return x_data_range_; }
-  Interval const& GetYDataRange() const { return y_data_range_; }
   // Both data ranges are finite and the plotting rectangle has room.
   bool CanDraw() const;
 
@@ -58,24 +51,9 @@ protected:
 
   Series x_;
   Series y_;
-  Interval y_axis_;
-  Interval x_axis_;
-  float bottom_margin_;
-  float left_margin_;
-  float top_margin_;
-  float right_margin_;
   QString title_;
   QString x_title_;
   QString y_title_;
   QString x_unit_;
   QString y_unit_;
-  Interval x_data_range_;
-  Interval y_data_range_;
-  double x_pixels_per_unit_ = 0.0;
-  double y_pixels_per_unit_ = 0.0;
-  double x_step_ = 0.0;
-  double y_step_ = 0.0;
-  bool equal_scale_;
-  int x_decimals_ = 0;
-  int y_decimals_ = 0;
 };

@@ -16,11 +16,6 @@ QColor const MINOR_AXIS_COLOR = Qt::red;
 
 constexpr int kMaxGridLines = 10000;
 
-bool IsFinite(Interval const& i)
-{
-  return std::isfinite(i.min) && std::isfinite(i.max);
-}
-
 void Widen(Interval& range, float v)
 {
   range.min = std::min<double>(range.min, v);
@@ -33,13 +28,10 @@ QColor const XYChartArea::DEFAULT_LINE_COLOR = Qt::blue;
 
 BaseChartArea::BaseChartArea(Series x, SeriesSet y, bool equalScale)
   : QWidget(nullptr),
-    bottom_margin_(static_cast<float>(0.3 * Corevantis::DPI_Y)),
-    left_margin_(static_cast<float>(0.4 * Corevantis::DPI_X)),
-    top_margin_(0.0f),
-    right_margin_(0.0f),
+    ChartGeometry(static_cast<float>(0.3 * Corevantis::DPI_Y), static_cast<float>(0.4 * Corevantis::DPI_X), 0.0f, 0.0f,
+                  equalScale),
     x_(std::move(x)),
-    y_(std::move(y)),
-    equal_scale_(equalScale)
+    y_(std::move(y))
 {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   // Ranges over the finite points of each series' common length with x.
@@ -59,31 +51,27 @@ BaseChartArea::BaseChartArea(Series x, SeriesSet y, bool equalScale)
 
 int BaseChartArea::GetChartWidth() const
 {
-  return static_cast<int>(static_cast<float>(width()) - left_margin_ - right_margin_);
+  return PlotWidth(width());
 }
 
 int BaseChartArea::GetChartHeight() const
 {
-  return static_cast<int>(static_cast<float>(height()) - top_margin_ - bottom_margin_);
+  return PlotHeight(height());
 }
 
 bool BaseChartArea::CanDraw() const
 {
-  return IsFinite(x_data_range_) && IsFinite(y_data_range_) && GetChartWidth() > 0 && GetChartHeight() > 0 &&
-         IsFinite(x_axis_) && IsFinite(y_axis_) && x_step_ > 0.0 && y_step_ > 0.0 && std::isfinite(x_step_) &&
-         std::isfinite(y_step_);
+  return CanDrawIn(width(), height());
 }
 
 int BaseChartArea::ConvertValueToX(float x) const
 {
-  double const v = (x - x_axis_.min) * x_pixels_per_unit_ + left_margin_;
-  return static_cast<int>(std::clamp(std::trunc(v), -1.0e6, 1.0e6));
+  return ValueToX(x);
 }
 
 int BaseChartArea::ConvertValueToY(float y) const
 {
-  double const v = height() - (y - y_axis_.min) * y_pixels_per_unit_ - bottom_margin_;
-  return static_cast<int>(std::clamp(std::trunc(v), -1.0e6, 1.0e6));
+  return ValueToY(y, height());
 }
 
 void BaseChartArea::DrawLine(QPainter& painter, float x1, float y1, float x2, float y2) const
@@ -93,37 +81,13 @@ void BaseChartArea::DrawLine(QPainter& painter, float x1, float y1, float x2, fl
 
 void BaseChartArea::resizeEvent(QResizeEvent*)
 {
-  int const chartWidth = GetChartWidth();
-  int const chartHeight = GetChartHeight();
-  if (chartWidth <= 0 || chartHeight <= 0 || !IsFinite(x_data_range_) || !IsFinite(y_data_range_)) {
-    x_step_ = y_step_ = 0.0;
-    return;
-  }
   // The steps come from the whole widget; scales and decimals from the plot.
-  std::tie(y_step_, y_axis_) = BaseChart::CalculateAxis(y_data_range_, height());
-  std::tie(x_step_, x_axis_) = BaseChart::CalculateAxis(x_data_range_, width());
-  if (equal_scale_ && x_step_ > 0.0 && y_step_ > 0.0) {
-    double const xppu = chartWidth / (x_axis_.max - x_axis_.min);
-    double const yppu = chartHeight / (y_axis_.max - y_axis_.min);
-    if (yppu >= xppu) {
-      y_step_ = x_step_;
-      y_axis_.min = std::floor(y_data_range_.min / y_step_) * y_step_;
-      y_axis_.max = y_axis_.min + chartHeight / xppu;
-    } else {
-      x_step_ = y_step_;
-      x_axis_.min = std::floor(x_data_range_.min / x_step_) * x_step_;
-      x_axis_.max = x_axis_.min + chartWidth / yppu;
-    }
-  }
-  x_decimals_ = BaseChart::CalculateDecimals(x_step_);
-  y_decimals_ = BaseChart::CalculateDecimals(y_step_);
-  UpdateDrawParameters();
+  Layout(width(), height(), width(), height());
 }
 
 void BaseChartArea::UpdateDrawParameters()
 {
-  x_pixels_per_unit_ = GetChartWidth() / (x_axis_.max - x_axis_.min);
-  y_pixels_per_unit_ = GetChartHeight() / (y_axis_.max - y_axis_.min);
+  UpdatePixelsPerUnit(width(), height());
 }
 
 void BaseChartArea::DrawChartStructure(QPainter& painter)

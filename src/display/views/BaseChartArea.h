@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/views/ChartGeometry.h"
 #include "display/views/ChartPanels.h"
 #include "model/core/Interval.h"
 
@@ -15,7 +16,7 @@ class QPainter;
 // thick axes through the origin. It uses the line chart's axis arithmetic
 // (BaseChart::CalculateAxis, AdjustInterval, CalculateDecimals), with the
 // axis steps computed over the whole widget and no titles of its own.
-class BaseChartArea : public QWidget
+class BaseChartArea : public QWidget, public ChartGeometry
 {
   Q_OBJECT
 
@@ -32,12 +33,6 @@ public:
   void DrawLine(QPainter& painter, float x1, float y1, float x2, float y2) const;
   void DrawChartStructure(QPainter& painter);
 
-  Interval const& GetXAxis() const { return x_axis_; }
-  Interval const& GetYAxis() const { return y_axis_; }
-  double GetXStep() const { return x_step_; }
-  double GetYStep() const { return y_step_; }
-  Interval const& GetXDataRange() const { return x_data_range_; }
-  Interval const& GetYDataRange() const { return y_data_range_; }
   // Both data ranges are finite and the plotting rectangle has room.
   bool CanDraw() const;
 
@@ -45,23 +40,8 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
   void UpdateDrawParameters();
 
-  Interval y_axis_;
-  Interval x_axis_;
-  float bottom_margin_;
-  float left_margin_;
-  float top_margin_;
-  float right_margin_;
   Series x_;
   SeriesSet y_;
-  Interval x_data_range_;
-  Interval y_data_range_;
-  double x_pixels_per_unit_ = 0.0;
-  double y_pixels_per_unit_ = 0.0;
-  double x_step_ = 0.0;
-  double y_step_ = 0.0;
-  bool equal_scale_;
-  int x_decimals_ = 0;
-  int y_decimals_ = 0;
 };
 
 // The area that draws each y series as a polyline in its legend colour (blue
