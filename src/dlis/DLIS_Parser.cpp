@@ -327,11 +327,23 @@ bool DLIS_Parser::FileHeaderAhead() const {
   if (!is.is_open()) return false;
   int64_t position = position_;
   int64_t visible_end = visible_record_end_;
+  // The headers are read through a window of the file that moves forward only,
+  // so the walk costs about one plain read of the rest of the file.
+  constexpr int64_t kWindow = 1 << 20;
+  std::vector<char> window;
+  int64_t window_start = 0;
   char raw[4];
   auto read4 = [&](int64_t at) {
     if (file_end_ - at < 4) return false;
-    is.seekg(at, std::ios::beg);
-    return bool(is.read(raw, 4));
+    if (at < window_start || at + 4 > window_start + static_cast<int64_t>(window.size())) {
+      window_start = at;
+      window.resize(static_cast<std::size_t>(std::min(kWindow, file_end_ - at)));
+      is.clear();
+      is.seekg(at, std::ios::beg);
+      if (!is.read(window.data(), static_cast<std::streamsize>(window.size()))) return false;
+    }
+    std::memcpy(raw, window.data() + (at - window_start), 4);
+    return true;
   };
   while (position < file_end_) {
     if (position == visible_end) {

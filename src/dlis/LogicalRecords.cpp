@@ -30,8 +30,18 @@ void LogicalRecords::ReadHeader() {
     ProcessLogicalRecord(record);
   }
   eflrs_.LayOutFrames(GetLogData());
-  // A further logical file after the frame data is known now, not only after the data pass.
-  if (file_header_seen_ && !further_logical_files_ && !parser_.eof()) logical_file_ahead_ = parser_.FileHeaderAhead();
+  // A further logical file after the frame data can be known now, not only after
+  // the data pass; the walk over the rest of the file waits until it is asked for.
+  look_ahead_pending_ = file_header_seen_ && !further_logical_files_ && !parser_.eof();
+}
+
+bool LogicalRecords::HasFurtherLogicalFiles() const {
+  if (further_logical_files_) return true;
+  if (look_ahead_pending_) {
+    look_ahead_pending_ = false;
+    logical_file_ahead_ = !parser_.eof() && parser_.FileHeaderAhead();
+  }
+  return logical_file_ahead_;
 }
 
 void LogicalRecords::ReadData(EFLR_Array::ChannelSelection const& selection) {

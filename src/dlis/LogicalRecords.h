@@ -27,7 +27,10 @@ class LogicalRecords {
   void ProcessLogicalRecord(LogicalRecordData const& record);
   void ProcessLogicalRecord(LogicalRecordData const& record, EFLR_Array::ColumnIndexMap const& column_indices);
 
-  bool HasFurtherLogicalFiles() const { return further_logical_files_ || logical_file_ahead_; }
+  // Known as soon as the header pass has ended: a file header beyond the first
+  // frame data is looked for (once) when this is first asked before the data
+  // pass has found one or reached the end.
+  bool HasFurtherLogicalFiles() const;
   void SetAsker(DlisLengthQuestion::Asker asker) { frame_data_.SetAsker(std::move(asker)); }
 
   VisibleEnvelope const& GetVisibleEnvelope() const { return parser_.GetVisibleEnvelope(); }
@@ -67,5 +70,8 @@ class LogicalRecords {
   IFLR frame_data_;
   bool file_header_seen_ = false;
   bool further_logical_files_ = false;
-  bool logical_file_ahead_ = false;  // found by the header pass beyond the first frame data
+  // Whether the rest of the file may still hold a further logical file that
+  // the header pass did not reach; looked for on demand.
+  mutable bool look_ahead_pending_ = false;
+  mutable bool logical_file_ahead_ = false;
 };
