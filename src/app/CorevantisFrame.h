@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/KeyType.h"
+#include "browser/DataFacade.h"
 #include "display/column/ColumnWindowMap.h"
 #include "model/DataContainerWrapper.h"
 #include "model/core/DisableToken.h"
@@ -47,7 +48,7 @@ class UserDataView;
 // The implementation is split by concern: lifecycle (CorevantisFrame.cpp),
 // actions, menus and toolbars, selectors, title and update check, status bar,
 // LAS import, displayed interval, facade, surveys, and view commands.
-class CorevantisFrame : public QMainWindow
+class CorevantisFrame : public QMainWindow, public DataFacade
 {
   Q_OBJECT
 
@@ -66,9 +67,11 @@ public:
   // A job that works on the data in the background (for example a LAS import)
   // raises the busy count for its run time; while it is above 0, keyboard input
   // to the main window is dropped.
-  void RaiseBusy();
-  void LowerBusy();
-  int GetBusyCount() const;
+  void RaiseBusy() override;
+  void LowerBusy() override;
+  int GetBusyCount() const override;
+  // This window, as the data facade hands it to dialogs and overlays.
+  QWidget* GetMainWindow() override { return this; }
 
   // --- actions, menus, toolbars ---
   void CreateActions();
@@ -106,27 +109,27 @@ public:
   std::weak_ptr<DepthLogPass const> const& GetCurrentDepthLogPass() const;
 
   // --- data facade: surveys and passes ---
-  QList<int> GetAllSurveyKeys() const;
+  QList<int> GetAllSurveyKeys() const override;
   QString GetSurveyName(int surveyKey) const;
   QList<QString> GetDepthLogNames(int surveyKey) const;
-  QList<QString> GetDepthLogIdentifierHashes(int surveyKey) const;
+  QList<QString> GetDepthLogIdentifierHashes(int surveyKey) const override;
   QList<QString> GetTimeLogIdentifierHashes(int surveyKey) const;
-  QList<int> GetStorageKeys(int surveyKey) const;
+  QList<int> GetStorageKeys(int surveyKey) const override;
   QList<QString> GetDataChannelNames(LogPassIdentifier const& pass) const;
-  int GetLogPassNumber(LogPassIdentifier const& pass) const;
+  int GetLogPassNumber(LogPassIdentifier const& pass) const override;
   LogPassProperties GetLogPassProperties(LogPassIdentifier const& pass) const;
   GenericInterval<Depth> GetTotalDepthInterval(int surveyKey) const;
 
   // --- data facade: passes and channels ---
-  std::weak_ptr<DepthLogPass const> GetDepthLogPass(LogPassIdentifier const& pass) const;
-  std::weak_ptr<TimeLog const> GetTimeLog(LogPassIdentifier const& pass) const;
+  std::weak_ptr<DepthLogPass const> GetDepthLogPass(LogPassIdentifier const& pass) const override;
+  std::weak_ptr<TimeLog const> GetTimeLog(LogPassIdentifier const& pass) const override;
   std::weak_ptr<TimeLog> GetTimeLog(LogPassIdentifier const& pass);
-  std::weak_ptr<BaseDataChannel const> GetDataChannel(DataChannelIdentifier const& channel) const;
-  std::weak_ptr<BaseDepthDataChannel const> GetDepthDataChannel(DataChannelIdentifier const& channel) const;
+  std::weak_ptr<BaseDataChannel const> GetDataChannel(DataChannelIdentifier const& channel) const override;
+  std::weak_ptr<BaseDepthDataChannel const> GetDepthDataChannel(DataChannelIdentifier const& channel) const override;
   std::weak_ptr<BaseDepthDataChannel const> GetDepthDataChannel(LogPassIdentifier const& pass,
-                                                                QString const& mnemonic) const;
-  std::weak_ptr<TimeLogDataChannel const> GetTimeDataChannel(DataChannelIdentifier const& channel) const;
-  std::weak_ptr<StorageDataChannel const> GetStorageDataChannel(int surveyKey, int storageKey) const;
+                                                                QString const& mnemonic) const override;
+  std::weak_ptr<TimeLogDataChannel const> GetTimeDataChannel(DataChannelIdentifier const& channel) const override;
+  std::weak_ptr<StorageDataChannel const> GetStorageDataChannel(int surveyKey, int storageKey) const override;
   HeaderRow GetCurveInfo(DataChannelIdentifier const& channel) const;
   std::list<DataChannelIdentifier> GetDataChannelIdentifiers(LogPassIdentifier const& pass,
                                                              QString const& pattern) const;
@@ -162,16 +165,16 @@ public:
   void SetInterpretationParameters(int surveyKey, InterpretationParameters const& parameters);
 
   // --- data facade: depth corrections and storage ---
-  void SetDepthStretchShift(LogPassIdentifier const& pass, double stretch, Depth const& shift);
-  void SetDepthStretchShift(DataChannelIdentifier const& channel, double stretch, Depth const& shift);
+  void SetDepthStretchShift(LogPassIdentifier const& pass, double stretch, Depth const& shift) override;
+  void SetDepthStretchShift(DataChannelIdentifier const& channel, double stretch, Depth const& shift) override;
   void ApplyStretch(LogPassIdentifier const& pass, Depth const& from, Depth const& to, Depth const& anchor);
   void ApplyStretch(DataChannelIdentifier const& channel, Depth const& from, Depth const& to, Depth const& anchor);
-  int CopyDataChannelToStorage(DataChannelIdentifier const& channel, int surveyKey);
+  int CopyDataChannelToStorage(DataChannelIdentifier const& channel, int surveyKey) override;
 
   // --- data facade: column windows ---
   QPointer<ColumnWindow> GetColumnWindow(int surveyKey);
   QPointer<ColumnWindow> GetColumnWindow(int surveyKey) const;
-  QList<UserDataView*> GetUserViews(int surveyKey);
+  QList<UserDataView*> GetUserViews(int surveyKey) override;
   UserDataView* FindUserView(int surveyKey, QString const& name);
 
   // --- surveys, passes and column windows ---
@@ -180,27 +183,27 @@ public:
   void CreateColumnWindow(int surveyKey);
   void SetupNewSurvey(int surveyKey, QString const& name);
   void SetupDataBrowser();
-  QString RenameSurvey(int surveyKey, QString const& name);
-  void DeleteLogPass(LogPassIdentifier const& pass);
-  void SetLogPassProperties(LogPassIdentifier const& pass, LogPassProperties const& properties);
+  QString RenameSurvey(int surveyKey, QString const& name) override;
+  void DeleteLogPass(LogPassIdentifier const& pass) override;
+  void SetLogPassProperties(LogPassIdentifier const& pass, LogPassProperties const& properties) override;
   void UpdateAllDeviationDataViews();
   void DeleteColumnWindow(int surveyKey);
   void DeleteDependencies(DataChannelIdentifier const& channel);
 
   // --- view and channel commands ---
-  QString CreateUserDataView(int surveyKey, QString const& name);
+  QString CreateUserDataView(int surveyKey, QString const& name) override;
   BaseViewWidget* CreateDataView(int surveyKey, QString const& name, bool automatic);
-  QString RenameUserDataView(int surveyKey, QString const& oldName, QString const& newName);
+  QString RenameUserDataView(int surveyKey, QString const& oldName, QString const& newName) override;
   // An image track of the pass's array channel under a unique form of the name;
   // the name used, or empty when the survey has no column window, the pass does
   // not exist or none of its channels matches the mnemonic.
   QString CreateImageDataView(LogPassIdentifier const& pass, QString const& arrayMnemonic,
-                              QString const& colorScaleName, QString const& name);
-  QString RenameImageDataView(int surveyKey, QString const& oldName, QString const& newName);
-  void DeleteCustomDataView(int surveyKey, QString const& name);
+                              QString const& colorScaleName, QString const& name) override;
+  QString RenameImageDataView(int surveyKey, QString const& oldName, QString const& newName) override;
+  void DeleteCustomDataView(int surveyKey, QString const& name) override;
   bool AddDataChannelToUserDataView(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel,
-                                    bool isDepthChannel);
-  void RemoveDataFromUserDataView(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel);
+                                    bool isDepthChannel) override;
+  void RemoveDataFromUserDataView(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel) override;
   // Pens, scales and area fills of one user track (the project saves them, so
   // the setters mark the project modified).
   QPen GetUserDataViewPen(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel) const;
@@ -210,10 +213,10 @@ public:
                                     Interval const& scale);
   std::vector<FillAreaDefinition> const& GetAreaFillDefinitions(int surveyKey, QString const& viewName) const;
   void SetAreaFillDefinitions(int surveyKey, QString const& viewName, std::vector<FillAreaDefinition> const& fills);
-  int MoveStorageDataChannelToStorage(int surveyKey, std::shared_ptr<StorageDataChannel> channel);
-  void DeleteStorageDataChannel(DataChannelIdentifier const& channel);
-  QString RenameStorageDataChannel(DataChannelIdentifier const& channel, QString const& name);
-  void SetStorageDataChannelCurveInfo(int surveyKey, int storageKey, HeaderRow const& row);
+  int MoveStorageDataChannelToStorage(int surveyKey, std::shared_ptr<StorageDataChannel> channel) override;
+  void DeleteStorageDataChannel(DataChannelIdentifier const& channel) override;
+  QString RenameStorageDataChannel(DataChannelIdentifier const& channel, QString const& name) override;
+  void SetStorageDataChannelCurveInfo(int surveyKey, int storageKey, HeaderRow const& row) override;
 
   // The project file path until the project commands set it themselves.
   void SetProjectFilePath(QString const& path) { projectFilePath = path; }
@@ -281,7 +284,7 @@ public slots:
   // Well-details JSON import.
   void OnImportWellDetails();
   // Depth intervals and pass visibility
-  void OnUpdateAllDepthIntervals();
+  void OnUpdateAllDepthIntervals() override;
   void OnSurveyDeleted(int survey_key);
   void OnHighLightPassToggled(bool checked);
   void OnHidePassToggled(bool checked);
@@ -293,7 +296,7 @@ public slots:
                       Depth const& anchor_depth);
   // The result of a background conversion or export: a failure's text is
   // shown in a message box without parent; a success shows nothing.
-  void OnConversionFinished(bool success, QString error_message);
+  void OnConversionFinished(bool success, QString error_message) override;
   // Edits the current survey's notes; an unchanged text writes nothing.
   void OnEditSurveyText();
   // The trajectory windows of the "Well" toolbar: an open one is raised.

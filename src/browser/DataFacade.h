@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class BaseDataChannel;
+class BaseDepthDataChannel;
+class DataChannelIdentifier;
+class Depth;
+class DepthLogPass;
+class HeaderRow;
+class LogPassIdentifier;
+struct LogPassProperties;
+class QWidget;
+class StorageDataChannel;
+class TimeLog;
+class TimeLogDataChannel;
+class UserDataView;
+
+// What the project tree, its nodes and its export command need of the main
+// window: reading and changing the data and the column windows, the busy count
+// of background jobs, and the main window itself. The tree holds this interface
+// instead of the main window's class, so the browser library does not depend on
+// the application library.
+//
+// The lookups throw for an identifier that names nothing, as the main window's
+// own ones do.
+class DataFacade
+{
+public:
+  virtual ~DataFacade() = default;
+
+  // The main window, parent of dialogs and of the busy overlay.
+  virtual QWidget* GetMainWindow() = 0;
+
+  // --- background jobs ---
+  virtual void RaiseBusy() = 0;
+  virtual void LowerBusy() = 0;
+  virtual int GetBusyCount() const = 0;
+  // The result of a background export: a failure's text is shown in a message
+  // box; a success shows nothing.
+  virtual void OnConversionFinished(bool success, QString error_message) = 0;
+
+  // --- surveys, passes and channels ---
+  virtual QList<int> GetAllSurveyKeys() const = 0;
+  virtual QList<QString> GetDepthLogIdentifierHashes(int surveyKey) const = 0;
+  virtual QList<int> GetStorageKeys(int surveyKey) const = 0;
+  virtual int GetLogPassNumber(LogPassIdentifier const& pass) const = 0;
+  virtual std::weak_ptr<DepthLogPass const> GetDepthLogPass(LogPassIdentifier const& pass) const = 0;
+  virtual std::weak_ptr<TimeLog const> GetTimeLog(LogPassIdentifier const& pass) const = 0;
+  virtual std::weak_ptr<BaseDataChannel const> GetDataChannel(DataChannelIdentifier const& channel) const = 0;
+  virtual std::weak_ptr<BaseDepthDataChannel const> GetDepthDataChannel(
+      DataChannelIdentifier const& channel) const = 0;
+  virtual std::weak_ptr<BaseDepthDataChannel const> GetDepthDataChannel(LogPassIdentifier const& pass,
+                                                                        QString const& mnemonic) const = 0;
+  virtual std::weak_ptr<TimeLogDataChannel const> GetTimeDataChannel(DataChannelIdentifier const& channel) const = 0;
+  virtual std::weak_ptr<StorageDataChannel const> GetStorageDataChannel(int surveyKey, int storageKey) const = 0;
+
+  // --- changing surveys, passes and the data storage ---
+  virtual QString RenameSurvey(int surveyKey, QString const& name) = 0;
+  virtual void DeleteLogPass(LogPassIdentifier const& pass) = 0;
+  virtual void SetLogPassProperties(LogPassIdentifier const& pass, LogPassProperties const& properties) = 0;
+  virtual void SetDepthStretchShift(LogPassIdentifier const& pass, double stretch, Depth const& shift) = 0;
+  virtual void SetDepthStretchShift(DataChannelIdentifier const& channel, double stretch, Depth const& shift) = 0;
+  virtual void OnUpdateAllDepthIntervals() = 0;
+  virtual int CopyDataChannelToStorage(DataChannelIdentifier const& channel, int surveyKey) = 0;
+  virtual int MoveStorageDataChannelToStorage(int surveyKey, std::shared_ptr<StorageDataChannel> channel) = 0;
+  virtual void DeleteStorageDataChannel(DataChannelIdentifier const& channel) = 0;
+  virtual QString RenameStorageDataChannel(DataChannelIdentifier const& channel, QString const& name) = 0;
+  virtual void SetStorageDataChannelCurveInfo(int surveyKey, int storageKey, HeaderRow const& row) = 0;
+
+  // --- user and image views ---
+  virtual QList<UserDataView*> GetUserViews(int surveyKey) = 0;
+  virtual QString CreateUserDataView(int surveyKey, QString const& name) = 0;
+  virtual QString RenameUserDataView(int surveyKey, QString const& oldName, QString const& newName) = 0;
+  virtual QString CreateImageDataView(LogPassIdentifier const& pass, QString const& arrayMnemonic,
+                                      QString const& colorScaleName, QString const& name) = 0;
+  virtual QString RenameImageDataView(int surveyKey, QString const& oldName, QString const& newName) = 0;
+  virtual void DeleteCustomDataView(int surveyKey, QString const& name) = 0;
+  virtual bool AddDataChannelToUserDataView(int surveyKey, QString const& viewName,
+                                            DataChannelIdentifier const& channel, bool isDepthChannel) = 0;
+  virtual void RemoveDataFromUserDataView(int surveyKey, QString const& viewName,
+                                          DataChannelIdentifier const& channel) = 0;
+
+protected:
+  DataFacade() = default;
+  DataFacade(DataFacade const&) = default;
+  DataFacade& operator=(DataFacade const&) = default;
+};
