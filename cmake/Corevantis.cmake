@@ -56,6 +56,9 @@ function(cx_add_gtest name)
   endif()
   target_link_libraries(${name} PRIVATE ${test_main} ${ARG_LIBS} GTest::gmock GTest::gtest)
   target_precompile_headers(${name} REUSE_FROM cx_pch_test)
+  # Test sources share most of their headers: compiling them in batches
+  # parses those headers once per batch instead of once per file.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${CX_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 6)
   if(ARG_GL)
     set(platform_env "CX_TEST_GL=1")
   else()

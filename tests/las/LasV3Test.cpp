@@ -14,7 +14,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-const float NaN = std::numeric_limits<float>::quiet_NaN();
+const float kV3NaN = std::numeric_limits<float>::quiet_NaN();
 
 std::string WithRows(std::string const& text, std::string const& rows)
 {
@@ -69,7 +69,7 @@ TEST(LasV3, VariantsThatLoad)
       {"NULL becomes NaN",
        Replace(F3, "1000.5 20", "1000.5 -999.25"),
        {1000, 1000.5, 1001},
-       {15, NaN, 30}},
+       {15, kV3NaN, 30}},
       {"descending",
        WithRows(Replace(Replace(Replace(F3, "STRT.M 1000.0", "STRT.M 1001.0"), "STOP.M 1001.0",
                                 "STOP.M 1000.0"),
@@ -80,7 +80,7 @@ TEST(LasV3, VariantsThatLoad)
       {"STEP 0 resamples",
        WithRows(Replace(F3, "STEP.M 0.5", "STEP.M 0"), "10 1\n11 -999.25\n13 5\n"),
        {10, 11.5, 13},
-       {1, NaN, 5}},
+       {1, kV3NaN, 5}},
       {"index kept in double precision",
        WithRows(Replace(Replace(Replace(F3, "STRT.M 1000.0", "STRT.M 2500"), "STOP.M 1001.0",
                                 "STOP.M 2500.2"),

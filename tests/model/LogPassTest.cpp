@@ -27,7 +27,7 @@ using modeltest::ScopedPrompt;
 using modeltest::TimeLas;
 using modeltest::WriteLas;
 
-float const kNaN = std::numeric_limits<float>::quiet_NaN();
+float const kPassNaN = std::numeric_limits<float>::quiet_NaN();
 
 std::shared_ptr<DepthLogPass> LoadDepthPass(QString const& path)
 {
@@ -235,7 +235,7 @@ TEST(LogPassTest, RestoreConstructorsAskNothingAndFillNoGaps)
   BASE_LOGPASS_STRUCT const record = MakeRecord(id, {"GR", "NPHI"});
 
   std::vector<std::shared_ptr<std::vector<float>>> columns{
-      std::make_shared<std::vector<float>>(std::vector<float>{kNaN, -999.25f, 3}),
+      std::make_shared<std::vector<float>>(std::vector<float>{kPassNaN, -999.25f, 3}),
       std::make_shared<std::vector<float>>(std::vector<float>{1, 2, 3})};
   std::vector<double> raw{100, 101, 102};
   DepthLogPass const pass(columns, "/data/r.las", {"GR"}, record, true, Depth(1.0), 1.0f, raw);

@@ -14,7 +14,7 @@ using modeltest::MetricDepths;
 using modeltest::Samples;
 using modeltest::ScopedDepthUnit;
 
-float const kNaN = std::numeric_limits<float>::quiet_NaN();
+float const kStorageNaN = std::numeric_limits<float>::quiet_NaN();
 
 void ExpectSamples(std::vector<float> const& actual, std::vector<float> const& expected)
 {
@@ -41,7 +41,7 @@ TEST(StorageDataChannelTest, MovingAverage)
       {{0, 0, 3, 0, 0}, 0.5, {0, 0, 3, 0, 0}},
       {{0, 0, 3, 0, 0}, 10.0, {0, 0, 3, 0, 0}},
       // A missing sample spoils only the windows that hold it.
-      {{0, 0, kNaN, 0, 0, 3, 0, 0}, 3.0, {0, kNaN, kNaN, kNaN, 1, 1, 1, 0}},
+      {{0, 0, kStorageNaN, 0, 0, 3, 0, 0}, 3.0, {0, kStorageNaN, kStorageNaN, kStorageNaN, 1, 1, 1, 0}},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.window);
@@ -151,7 +151,7 @@ TEST(StorageDataChannelTest, ConstructorsAndRestore)
   record.curve_info = HeaderRow("RHOB", "G/C3", "", "Density");
   std::vector<double> raw{1000.0, 1001.0};
   StorageDataChannel const restored(record, true, Depth(1.0), 2.0f, raw,
-                                    std::make_shared<std::vector<float>>(std::vector<float>{kNaN, 2}));
+                                    std::make_shared<std::vector<float>>(std::vector<float>{kStorageNaN, 2}));
   EXPECT_TRUE(raw.empty());
   EXPECT_EQ(restored.GetName(), QString::fromUtf8("Stored \xc3\xa9"));
   EXPECT_EQ(restored.GetDataChannelIdentifier(), record.identifier);

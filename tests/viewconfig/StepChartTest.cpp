@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kChartNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kChartInf = std::numeric_limits<float>::infinity();
 
 TEST(Histogram, CountsIntoEqualBins)
 {
@@ -27,11 +27,11 @@ TEST(Histogram, CountsIntoEqualBins)
   };
   std::vector<Case> const cases = {
     {"ends and outside", {0, 1.99f, 2, 9.99f, 10, 12, -3}, {0, 10}, 5, {3, 1, 0, 0, 3}},
-    {"missing values left out", {0, 1.99f, 2, 9.99f, 10, 12, -3, kNaN}, {0, 10}, 5, {3, 1, 0, 0, 3}},
+    {"missing values left out", {0, 1.99f, 2, 9.99f, 10, 12, -3, kChartNaN}, {0, 10}, 5, {3, 1, 0, 0, 3}},
     {"zero width: equal", {4}, {4, 4}, 3, {1, 0, 0}},
     {"zero width: larger", {5}, {4, 4}, 3, {0, 0, 1}},
     {"zero width: smaller", {3}, {4, 4}, 3, {1, 0, 0}},
-    {"infinite values go to the ends", {kInf, -kInf}, {0, 10}, 5, {1, 0, 0, 0, 1}},
+    {"infinite values go to the ends", {kChartInf, -kChartInf}, {0, 10}, 5, {1, 0, 0, 0, 1}},
     {"zero bins, no values", {}, {0, 10}, 0, {}},
   };
   for (Case const& c : cases) {
@@ -110,7 +110,7 @@ TEST_F(StepChartTest, OverlayBand)
                                      bottom - top));
 
   // A band without finite bounds (an image without values) is not drawn.
-  chart->AddOverlay(kInf, -kInf);
+  chart->AddOverlay(kChartInf, -kChartInf);
   device.Clear();
   chart->render(&device);
   for (auto const& fill : device.Fills())
@@ -141,8 +141,8 @@ TEST_F(StepChartTest, DegenerateSeriesPaint)
     {{}, {}},
     {{1}, {3}},
     {{1, 2, 3}, {3}},
-    {{1, 2, 3, 4}, {3, kNaN, 2, 5}},
-    {{kNaN, kNaN}, {kNaN, kNaN}},
+    {{1, 2, 3, 4}, {3, kChartNaN, 2, 5}},
+    {{kChartNaN, kChartNaN}, {kChartNaN, kChartNaN}},
   };
   for (auto const& [x, y] : cases) {
     auto chart = Make(x, y, 0, 1);

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr double kNull = -999.25;
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kQueryNull = -999.25;
+constexpr double kQueryInf = std::numeric_limits<double>::infinity();
 
-PipeComponent Joint(double lengthMetres, double od, double id, QString const& description = "joint")
+PipeComponent QueryJoint(double lengthMetres, double od, double id, QString const& description = "joint")
 {
   return PipeComponent(Diameter(od), Diameter(id), 0.f, Length(lengthMetres), description);
 }
@@ -25,7 +25,7 @@ PipeComponent Joint(double lengthMetres, double od, double id, QString const& de
 PipeString Single(QString const& name, bool tubing, double top, double bottom, double od, double id,
                   QString const& description = "joint")
 {
-  return PipeString(name, Depth(bottom), tubing, {Joint(bottom - top, od, id, description)});
+  return PipeString(name, Depth(bottom), tubing, {QueryJoint(bottom - top, od, id, description)});
 }
 
 // A string of equal joints over [top, bottom].
@@ -33,7 +33,7 @@ PipeString Jointed(QString const& name, bool tubing, double top, double bottom, 
 {
   std::vector<PipeComponent> components;
   for (int i = 0; i < joints; ++i)
-    components.push_back(Joint((bottom - top) / joints, od, id, name + QString::number(i)));
+    components.push_back(QueryJoint((bottom - top) / joints, od, id, name + QString::number(i)));
   return PipeString(name, Depth(bottom), tubing, components);
 }
 
@@ -66,8 +66,8 @@ protected:
 
 TEST_F(PipeStringQueryTest, LooksUpTheUpperComponentAtAJoint)
 {
-  PipeString const string("S", Depth(1000), false, {Joint(10, 7, 6.184, "a"), Joint(20, 7, 6.184, "b"),
-                                                   Joint(30, 7, 6.184, "c")});
+  PipeString const string("S", Depth(1000), false, {QueryJoint(10, 7, 6.184, "a"), QueryJoint(20, 7, 6.184, "b"),
+                                                   QueryJoint(30, 7, 6.184, "c")});
   struct Row { double depth; int index; };
   for (Row const row : {Row{939.9, -1}, Row{940, 0}, Row{950, 0}, Row{950.5, 1}, Row{1000, 2}, Row{1000.1, -1}})
   {
@@ -89,14 +89,14 @@ TEST_F(PipeStringQueryTest, LooksUpTheUpperComponentAtAJoint)
 
 TEST_F(PipeStringQueryTest, VolumesAndTheirNotes)
 {
-  PipeString const full("S", Depth(100), false, {Joint(100, 7, 6.184, "J")});
+  PipeString const full("S", Depth(100), false, {QueryJoint(100, 7, 6.184, "J")});
   CalculatedPipeComponent::VolumeResult const volume = full.GetComponent(0)->CalculateVolume();
   EXPECT_NEAR(volume.volume.GetVolume_m3(), 1.9377434449769515, 1e-12);
   EXPECT_EQ(volume.volume.GetVolumeString_bbls(3, false), "12.188");
   EXPECT_TRUE(volume.note.empty());
 
   // J has no ID of its own: the 2.992 of the longer joint stands in.
-  PipeString const substituted("S", Depth(1000), true, {Joint(9.45, 3.5, kNull, "J"), Joint(100, 3.5, 2.992, "K")});
+  PipeString const substituted("S", Depth(1000), true, {QueryJoint(9.45, 3.5, kQueryNull, "J"), QueryJoint(100, 3.5, 2.992, "K")});
   CalculatedPipeComponent const& j = *substituted.GetComponent(0);
   EXPECT_EQ(j.GetNonNullId().GetInch(), 2.992);
   EXPECT_EQ(j.CalculateVolume().note,
@@ -108,7 +108,7 @@ TEST_F(PipeStringQueryTest, VolumesAndTheirNotes)
             "ID not available for component \"J\" w/ Length: 31.004ft. Substituted with ID = 2.992.");
   SettingsSingleton::Instance()->SetMetricDepth(true);
 
-  PipeString const none("S", Depth(10), false, {Joint(10, kNull, kNull, "J")});
+  PipeString const none("S", Depth(10), false, {QueryJoint(10, kQueryNull, kQueryNull, "J")});
   try
   {
     none.GetComponent(0)->CalculateVolume();
@@ -128,7 +128,7 @@ TEST_F(PipeStringQueryTest, VolumesAndTheirNotes)
     EXPECT_STREQ(e.what(), "Error: Null-value in displacement calculation of following component: J");
   }
 
-  PipeString const odOnly("S", Depth(1000), false, {Joint(10, kNull, 6, "P"), Joint(50, 7, 6, "Q")});
+  PipeString const odOnly("S", Depth(1000), false, {QueryJoint(10, kQueryNull, 6, "P"), QueryJoint(50, 7, 6, "Q")});
   EXPECT_EQ(odOnly.GetComponent(0)->CalculatePluggedDisplacement().note,
             "OD not available for component \"P\" w/ Length: 10.000m. Substituted with OD = 7.000.");
   EXPECT_DOUBLE_EQ(odOnly.GetComponent(1)->CalculatePluggedDisplacement().volume.GetVolume_m3(),
@@ -168,10 +168,10 @@ TEST_F(PipeStringQueryTest, StoredOrderAndSingleStringQueries)
   EXPECT_FALSE(PipeStringData().GetDepthInterval().has_value());
   auto const noComponents = Store({PipeString("E", Depth(10), false, {})}).GetDepthInterval();
   ASSERT_TRUE(noComponents.has_value());
-  EXPECT_EQ(noComponents->top.GetValue_metric(), kInf);
+  EXPECT_EQ(noComponents->top.GetValue_metric(), kQueryInf);
 
   // A null own OD finds no inner string, even with a smaller one standing inside.
-  PipeStringData const nullOd = Store({Single("T", true, 0, 1000, 3.5, 2.992), Single("C", false, 0, 1000, kNull, 6.184)});
+  PipeStringData const nullOd = Store({Single("T", true, 0, 1000, 3.5, 2.992), Single("C", false, 0, 1000, kQueryNull, 6.184)});
   EXPECT_EQ(nullOd.FindInsidePipeAtDepth(nullOd.GetPipeStringVector()[1], Depth(500)), nullptr);
 }
 
@@ -242,7 +242,7 @@ TEST_F(PipeStringQueryTest, Assemblies)
 
 TEST_F(PipeStringQueryTest, IntervalVolumeSum)
 {
-  PipeString const string("S", Depth(1000), false, {Joint(500, 7, 6.184, "I"), Joint(500, 7, 6.184, "J")});
+  PipeString const string("S", Depth(1000), false, {QueryJoint(500, 7, 6.184, "I"), QueryJoint(500, 7, 6.184, "J")});
   std::vector<CalculatedPipeComponent> const v = string.GetPipeComponentVector();
   std::list<CalculatedPipeComponent> const chain(v.begin(), v.end());
   double const perMetre = Diameter(6.184).GetCrossSection().GetM2();
@@ -264,7 +264,7 @@ TEST_F(PipeStringQueryTest, IntervalVolumeSum)
   EXPECT_EQ(PipeStringData::CalculateVolume({}, {Depth(0), Depth(10)}, nullptr).volume.GetVolume_m3(), 0.0);
 
   // The cut component's note quotes its length in the list.
-  PipeString const substituted("S", Depth(100), false, {Joint(40, 7, kNull, "N"), Joint(60, 7, 6.184, "K")});
+  PipeString const substituted("S", Depth(100), false, {QueryJoint(40, 7, kQueryNull, "N"), QueryJoint(60, 7, 6.184, "K")});
   std::vector<CalculatedPipeComponent> const w = substituted.GetPipeComponentVector();
   result = PipeStringData::CalculateVolume({w.begin(), w.end()}, {Depth(10), Depth(20)}, nullptr);
   EXPECT_EQ(result.notes, QStringList{"ID not available for component \"N\" w/ Length: 40.000m. Substituted with ID = 6.184."});
@@ -272,8 +272,8 @@ TEST_F(PipeStringQueryTest, IntervalVolumeSum)
 
 TEST_F(PipeStringQueryTest, DiameterOverlapReport)
 {
-  PipeStringData const overlap = Store({PipeString("Csg", Depth(1000), false, {Joint(1000, 5.0, 4.0, "C")}),
-                                        PipeString("Tubing", Depth(1000), true, {Joint(1000, 4.5, 3.958, "T")})});
+  PipeStringData const overlap = Store({PipeString("Csg", Depth(1000), false, {QueryJoint(1000, 5.0, 4.0, "C")}),
+                                        PipeString("Tubing", Depth(1000), true, {QueryJoint(1000, 4.5, 3.958, "T")})});
   EXPECT_EQ(overlap.CheckForDiameterOverlap(),
             "Tubing: T (OD: 4.50 ) overlaps with C(ID: 4.00 (OUTSIDE)) at 0.00 m\n\n"
             "Csg: C (ID: 4.00 ) overlaps with T(OD: 4.50 (INSIDE)) at 0.00 m\n\n"
@@ -281,7 +281,7 @@ TEST_F(PipeStringQueryTest, DiameterOverlapReport)
             "the Well Details dialog.!!!");
 
   struct Row { char const* name; double casingOd; double casingId; };
-  for (Row const row : {Row{"touching", 5.0, 4.5}, Row{"casing ID not entered", 5.0, kNull}})
+  for (Row const row : {Row{"touching", 5.0, 4.5}, Row{"casing ID not entered", 5.0, kQueryNull}})
   {
     SCOPED_TRACE(row.name);
     PipeStringData const data = Store({Single("C", false, 0, 1000, row.casingOd, row.casingId, "C"),

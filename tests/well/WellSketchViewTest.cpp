@@ -18,7 +18,7 @@
 
 namespace {
 
-PipeComponent Joint(double length, double od, double id, float weight, QString const& description)
+PipeComponent SketchJoint(double length, double od, double id, float weight, QString const& description)
 {
   return PipeComponent(Diameter(od), Diameter(id), weight, Length(length), description);
 }
@@ -30,7 +30,7 @@ protected:
   {
     well_.pipeStrings.SetPipeStringVector(
       {PipeString("Production", Depth(3000), false,
-                  {Joint(1000, 7, 6.184, 26.f, "7in casing"), Joint(1000, 7, 6.184, 26.f, "lower")})});
+                  {SketchJoint(1000, 7, 6.184, 26.f, "7in casing"), SketchJoint(1000, 7, 6.184, 26.f, "lower")})});
     ColumnWindowTest::SetUp();
   }
 

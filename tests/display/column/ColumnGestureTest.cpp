@@ -19,8 +19,8 @@
 
 namespace {
 
-QString const AUTOMATIC = QStringLiteral("VIEW_WIDGET_AUTOMATIC_DATAVIEW");
-QString const USER = QStringLiteral("VIEW_WIDGET_USER_DATAVIEW");
+QString const kAutomaticKind = QStringLiteral("VIEW_WIDGET_AUTOMATIC_DATAVIEW");
+QString const kUserKind = QStringLiteral("VIEW_WIDGET_USER_DATAVIEW");
 
 class ColumnGestures : public ColumnFixture
 {
@@ -291,7 +291,7 @@ TEST_F(ColumnGestures, ChosenTracksMoveToTheFront)
   Import(Fixture("gr_ccl_temp.las"));
   ShowWindow(800);
   column_window_->FindCombinedViewWidget("Z")->hide();
-  column_window_->FindCombinedViewWidget(AUTOMATIC, "GR")->hide();
+  column_window_->FindCombinedViewWidget(kAutomaticKind, "GR")->hide();
   QApplication::processEvents();
   column_window_->UpdateVisibleViewWidgets(QList<QString>{"Z", "GR"});
   QApplication::processEvents();
@@ -309,7 +309,7 @@ TEST_F(ColumnGestures, ZoomHomeAndScaleAdjustmentAreOneStepEach)
 {
   Import(Fixture("gr_ccl_temp.las"));
   column_window_->OnVisibleHeightChanged(500);
-  BaseDataView* gr = DataView(AUTOMATIC, "GR");
+  BaseDataView* gr = DataView(kAutomaticKind, "GR");
   ASSERT_NE(gr, nullptr);
   ASSERT_EQ(gr->GetScales().size(), 1u);
   DataChannelIdentifier const channel = gr->GetDepthCurves().GetCurves().front().GetDataChannelIdentifier();
@@ -320,7 +320,7 @@ TEST_F(ColumnGestures, ZoomHomeAndScaleAdjustmentAreOneStepEach)
   emit gr->PushUndoObject_Signal("GR", channel, home, zoomed);
   column_window_->OnZoomIn();
   // Hidden tracks are reset too.
-  column_window_->FindCombinedViewWidget(AUTOMATIC, "GR")->hide();
+  column_window_->FindCombinedViewWidget(kAutomaticKind, "GR")->hide();
   column_window_->OnZoomHome();
   EXPECT_EQ(column_window_->GetViewDepth(), Range(1000, 1100));
   EXPECT_EQ(gr->GetScales()[0]->scale, home);
@@ -358,8 +358,8 @@ TEST_F(ColumnGestures, ScaleAdjustmentToTheVisibleDepthIsOneStep)
 {
   Import(Fixture("gr_ccl_temp.las"));
   Import(Fixture("unlisted.las"));
-  BaseDataView* gr = DataView(AUTOMATIC, "GR");
-  BaseDataView* aaa = DataView(AUTOMATIC, "AAA");
+  BaseDataView* gr = DataView(kAutomaticKind, "GR");
+  BaseDataView* aaa = DataView(kAutomaticKind, "AAA");
   ASSERT_NE(gr, nullptr);
   ASSERT_NE(aaa, nullptr);
   DataChannelIdentifier const channel = gr->GetDepthCurves().GetCurves().front().GetDataChannelIdentifier();

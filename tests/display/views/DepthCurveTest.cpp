@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kCurveNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kCurveInf = std::numeric_limits<float>::infinity();
 
 DataChannelIdentifier const kChannel(0, "pass", 1);
 
@@ -81,7 +81,7 @@ TEST_F(DepthCurveTest, LargeChannelGivesEightLevelsAndOneToThreeBinsPerRow)
 
 TEST_F(DepthCurveTest, BinsIgnoreMissingSamples)
 {
-  auto channel = MakeChannel({1.0f, kNaN, 5.0f, 7.0f}, 0, 3, kChannel);
+  auto channel = MakeChannel({1.0f, kCurveNaN, 5.0f, 7.0f}, 0, 3, kChannel);
   DepthCurve curve(channel);
   curve.ProcessCurve();
   auto const& level0 = curve.GetLevels().at(0);
@@ -97,13 +97,13 @@ TEST_F(DepthCurveTest, BinsIgnoreMissingSamples)
   auto missing = MakeChannel(values, 0, 300, kChannel);
   DepthCurve empty(missing);
   empty.ProcessCurve();
-  std::fill(values->begin(), values->end(), kNaN);
+  std::fill(values->begin(), values->end(), kCurveNaN);
   empty.ClearProcessedCurves();
   empty.ProcessCurve();
   ASSERT_EQ(LevelSizes(empty), (std::vector<std::size_t>{3001, 1001}));
   for (auto const& level : empty.GetLevels()) {
-    EXPECT_EQ(level[0].max, -kInf);
-    EXPECT_EQ(level[0].min, kInf);
+    EXPECT_EQ(level[0].max, -kCurveInf);
+    EXPECT_EQ(level[0].min, kCurveInf);
   }
 }
 
@@ -143,9 +143,9 @@ TEST_F(DepthCurveTest, ABuiltPyramidIsKeptUntilCleared)
 
 TEST_F(DepthCurveTest, ValueRangeSkipsMissingSamples)
 {
-  EXPECT_EQ(DepthCurve(MakeChannel({kNaN, 3.2f, 7.9f}, 0, 2, kChannel)).GetValueInterval(), Interval(3.2f, 7.9f));
-  EXPECT_EQ(DepthCurve(MakeChannel({kNaN, kNaN}, 0, 1, kChannel)).GetValueInterval(), Interval());
-  EXPECT_EQ(DepthCurve(MakeChannel({1.0f, kInf, -2.0f}, 0, 2, kChannel)).GetValueInterval(), Interval(-2.0, 1.0));
+  EXPECT_EQ(DepthCurve(MakeChannel({kCurveNaN, 3.2f, 7.9f}, 0, 2, kChannel)).GetValueInterval(), Interval(3.2f, 7.9f));
+  EXPECT_EQ(DepthCurve(MakeChannel({kCurveNaN, kCurveNaN}, 0, 1, kChannel)).GetValueInterval(), Interval());
+  EXPECT_EQ(DepthCurve(MakeChannel({1.0f, kCurveInf, -2.0f}, 0, 2, kChannel)).GetValueInterval(), Interval(-2.0, 1.0));
   EXPECT_EQ(DepthCurve(MakeChannel(std::vector<float>{}, 0, 0, kChannel)).GetValueInterval(), Interval());
 }
 

@@ -23,7 +23,7 @@ Zone MakeZone(double top, double bottom, QString const& name, QColor const& colo
   return Zone(Range(top, bottom), name, colour);
 }
 
-void SendMouse(QWidget& widget, QEvent::Type type, int x, int y)
+void SendZoneMouse(QWidget& widget, QEvent::Type type, int x, int y)
 {
   Qt::MouseButtons const buttons = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
   QMouseEvent event(type, QPointF(x, y), widget.mapToGlobal(QPointF(x, y)), Qt::LeftButton,
@@ -70,7 +70,7 @@ TEST_F(ZoneViewTest, NoZonesBackgroundOnly)
   EXPECT_EQ(view->FindZoneColumn(10), -1);
   QImage const image = Paint(*view);
   EXPECT_EQ(image.pixelColor(50, 50), QColor(10, 20, 30));
-  SendMouse(*view, QEvent::MouseMove, 50, 50);
+  SendZoneMouse(*view, QEvent::MouseMove, 50, 50);
   EXPECT_EQ(Status(*view, 50), "No zone");
 }
 
@@ -97,11 +97,11 @@ TEST_F(ZoneViewTest, ColumnsAndTolerance)
   EXPECT_EQ(above->column_label, "Seal");
 
   // Zone A ends at row 40: 5 rows below hovers it, 10 rows do not.
-  SendMouse(*view, QEvent::MouseMove, 10, 45);
+  SendZoneMouse(*view, QEvent::MouseMove, 10, 45);
   ASSERT_NE(view->GetHoveredBox(), nullptr);
   EXPECT_EQ(view->GetHoveredBox()->zone_name, "A");
   EXPECT_TRUE(Status(*view, 45).startsWith("[Reservoir] - A     MD[20 - 40]m"));
-  SendMouse(*view, QEvent::MouseMove, 10, 50);
+  SendZoneMouse(*view, QEvent::MouseMove, 10, 50);
   EXPECT_EQ(view->GetHoveredBox(), nullptr);
   EXPECT_EQ(Status(*view, 50), "No zone");
 }
@@ -115,18 +115,18 @@ TEST_F(ZoneViewTest, PerforationStatusAndClick)
   auto view = MakeView(100, 101);
   EXPECT_EQ(view->CountNumberOfZoneColumns(), 2);
   Paint(*view);
-  SendMouse(*view, QEvent::MouseMove, 10, 40);
+  SendZoneMouse(*view, QEvent::MouseMove, 10, 40);
   EXPECT_EQ(Status(*view, 40), "[Perforation] - P1     MD[30 - 50]m  /  TVD[30 - 50]m");
   QSignalSpy clicked(view.get(), &ZoneView::ZoneClicked_Signal);
-  SendMouse(*view, QEvent::MouseButtonPress, 10, 40);
-  SendMouse(*view, QEvent::MouseButtonRelease, 10, 40);
+  SendZoneMouse(*view, QEvent::MouseButtonPress, 10, 40);
+  SendZoneMouse(*view, QEvent::MouseButtonRelease, 10, 40);
   ASSERT_EQ(clicked.count(), 1);
   auto const interval = clicked.at(0).at(0).value<GenericInterval<Depth>>();
   EXPECT_EQ(interval.top.GetValue_metric(), 30.0);
   EXPECT_EQ(interval.bottom.GetValue_metric(), 50.0);
   EXPECT_EQ(clicked.at(0).at(1).toString(), "[Perforation] - P1");
 
-  SendMouse(*view, QEvent::MouseMove, 60, 70);
+  SendZoneMouse(*view, QEvent::MouseMove, 60, 70);
   EXPECT_TRUE(Status(*view, 70).startsWith("[Interpretation] - I1"));
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(view.get(), &leave);
@@ -138,7 +138,7 @@ TEST_F(ZoneViewTest, HoverSurvivesRedrawAndPrinting)
   perforations_ = {MakeZone(10, 30, "P1"), MakeZone(60, 90, "P2")};
   auto view = MakeView(100, 101);
   Paint(*view);
-  SendMouse(*view, QEvent::MouseMove, 50, 70);
+  SendZoneMouse(*view, QEvent::MouseMove, 50, 70);
   ASSERT_NE(view->GetHoveredBox(), nullptr);
   view->ForceRedraw();
   QImage const image = Paint(*view);
@@ -146,7 +146,7 @@ TEST_F(ZoneViewTest, HoverSurvivesRedrawAndPrinting)
   EXPECT_EQ(view->GetHoveredBox()->zone_name, "P2");
   // The outline is drawn in translucent orange over the block's edge.
   EXPECT_NE(image.pixelColor(view->GetHoveredBox()->rectangle.left(), 75), QColor(Qt::red));
-  SendMouse(*view, QEvent::MouseMove, 50, 71);
+  SendZoneMouse(*view, QEvent::MouseMove, 50, 71);
   EXPECT_EQ(view->GetHoveredBox()->zone_name, "P2");
 
   // A printed page of 2000 rows keeps its own blocks.
@@ -157,7 +157,7 @@ TEST_F(ZoneViewTest, HoverSurvivesRedrawAndPrinting)
     view->RenderToPainter(painter, Range(0, 100), 300);
   }
   EXPECT_EQ(page.pixelColor(50, 1500), QColor(Qt::red));
-  SendMouse(*view, QEvent::MouseMove, 50, 20);
+  SendZoneMouse(*view, QEvent::MouseMove, 50, 20);
   ASSERT_NE(view->GetHoveredBox(), nullptr);
   EXPECT_EQ(view->GetHoveredBox()->zone_name, "P1");
 }
@@ -170,7 +170,7 @@ TEST_F(ZoneViewTest, NarrowTrackHasNoColumns)
   auto view = MakeView(1, 101);
   Paint(*view);
   EXPECT_EQ(view->FindZoneColumn(0), -1);
-  SendMouse(*view, QEvent::MouseMove, 0, 50);
+  SendZoneMouse(*view, QEvent::MouseMove, 0, 50);
   EXPECT_EQ(view->GetHoveredBox(), nullptr);
   EXPECT_EQ(Status(*view, 50), "No zone");
 }
