@@ -44,6 +44,7 @@ DataBrowserTree::DataBrowserTree(QWidget* parent, DataFacade& facade) : QTreeWid
   setColumnCount(1);
   header()->hide();
   setDragEnabled(true);
+  setAcceptDrops(true);
   viewport()->setAcceptDrops(true);
   setDropIndicatorShown(true);
   setDefaultDropAction(Qt::CopyAction);

@@ -5,6 +5,7 @@
 #include "browser/BaseTreeWidgetItem.h"
 #include "browser/DataBrowser.h"
 #include "browser/DataBrowserTree.h"
+#include "browser/ViewTreeWidgetItem.h"
 
 #include <QDropEvent>
 #include <QMenu>
@@ -79,9 +80,19 @@ protected:
     return Tree()->visualItemRect(target).center();
   }
 
+  // Starts a drag over the widget: Qt delivers moves and drops only to the
+  // widget that accepted the drag's entry.
+  static bool Enter(QWidget* widget, QPoint const& position, QMimeData const* payload)
+  {
+    QDragEnterEvent enter(position, Qt::CopyAction | Qt::MoveAction, payload, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    return enter.isAccepted();
+  }
+
   // Sends a drag move over the target; true when the tree accepted it.
   bool DragOver(QMimeData const* payload, QTreeWidgetItem* target) const
   {
+    Enter(Tree()->viewport(), Where(target), payload);
     QDragMoveEvent event(Where(target), Qt::CopyAction | Qt::MoveAction, payload, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Tree()->viewport(), &event);
     return event.isAccepted();
@@ -92,6 +103,7 @@ protected:
   Qt::DropAction Drop(QMimeData const* payload, QTreeWidgetItem* target,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
   {
+    Enter(Tree()->viewport(), Where(target), payload);
     QDropEvent event(Where(target), Qt::CopyAction | Qt::MoveAction, payload, Qt::LeftButton, modifiers);
     QApplication::sendEvent(Tree()->viewport(), &event);
     return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;

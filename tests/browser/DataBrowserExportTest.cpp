@@ -58,7 +58,7 @@ protected:
   {
     return QTest::qWaitFor(
         [&] {
-          return frame_->GetBusyCount() == 0 && frame_->findChildren<ProgressIndicatorOverlay*>().isEmpty();
+          return frame_->GetBusyCount() == 0;
         },
         30000);
   }

@@ -147,7 +147,7 @@ TEST_F(DataBrowserTree_, EveryNodeKindCarriesItsTypeAndFlags)
       {{"Survey 1", "Views", "User Views", "U"}, USER_VIEW_ITEM, Edit | DropOn},
       {{"Survey 1", "Views", "Image Views", "I"}, IMAGE_VIEW_ITEM, Edit},
       {{"Survey 1", "Views", "Image Views", "I", "ACCL"}, IMAGE_VIEW_MNEM_ITEM, {}},
-      {{"Survey 1", "Views", "User Views", "U", "ACCL1"}, USER_VIEW_DATA_CHANNEL_ITEM, {}},
+      {{"Survey 1", "Views", "User Views", "U", "GSGR"}, USER_VIEW_DATA_CHANNEL_ITEM, {}},
       {{"Survey 1", "Data Storage", "S0_L0_IDGR"}, STORAGE_DATA_CHANNEL_ITEM, Edit | Drag},
   };
   for (Kind const& kind : kinds)
@@ -159,7 +159,7 @@ TEST_F(DataBrowserTree_, EveryNodeKindCarriesItsTypeAndFlags)
     EXPECT_EQ(Record(item).type, kind.type);
     EXPECT_EQ(item->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled | kind.extra);
   }
-  EXPECT_EQ(Record(Node({"Survey 1", "Views", "User Views", "U", "ACCL1"})).identifier, DataChannelIdentifier(pass_, 0));
+  EXPECT_EQ(Record(Node({"Survey 1", "Views", "User Views", "U", "GSGR"})).identifier, DataChannelIdentifier(pass_, 0));
   EXPECT_EQ(Record(Node({"Survey 1", "Views", "Image Views", "I", "ACCL"})).identifier.logPassIdentifier, pass_);
 }
 
@@ -249,6 +249,7 @@ TEST_F(DataBrowserTree_, DropsAndDragsCopyOnly)
 {
   LoadWell();
   auto payload = Payload(Channel("IDGR"));
+  Enter(Tree()->viewport(), Where(StorageNode()), payload.get());
   QDropEvent event(Where(StorageNode()), Qt::CopyAction | Qt::MoveAction, payload.get(), Qt::LeftButton,
                    Qt::ShiftModifier);
   ASSERT_EQ(event.proposedAction(), Qt::MoveAction);
@@ -299,7 +300,7 @@ TEST_F(DataBrowserTree_, ContextMenusPerNodeKind)
       {Node({"Survey 1", "Views", "Image Views"}), {{"New ImageView", false}}},
       {Node({"Survey 1", "Views", "User Views", "U"}),
        {{"New UserView", true}, {"Rename", true}, {"Delete", true}, {"Properties", false}}},
-      {Node({"Survey 1", "Views", "User Views", "U", "ACCL1"}), {{"Delete", true}}},
+      {Node({"Survey 1", "Views", "User Views", "U", "GSGR"}), {{"Delete", true}}},
       {Node({"Survey 1", "Views", "Image Views", "I"}), {{"Rename", true}, {"Delete", true}, {"Properties", false}}},
       {Node({"Survey 1", "Log Data"}), {}},
       {StorageNode(), {}},
@@ -391,6 +392,7 @@ TEST_F(DataBrowserTree_, UserViewsFromTheTreeAndTheTrack)
   UserDataView* other = frame_->FindUserView(survey_, "New UserView_#1");
   ASSERT_NE(other, nullptr);
   auto payload = Payload(gr);
+  ASSERT_TRUE(Enter(other, other->rect().center(), payload.get()));
   QDropEvent drop(other->rect().center(), Qt::CopyAction, payload.get(), Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(other, &drop);
   EXPECT_EQ(Children(second), QStringList{"GR"});
@@ -443,8 +445,8 @@ TEST_F(DataBrowserTree_, UserViewTreesFollowStorageChanges)
   EXPECT_EQ(Children(StorageNode()), QStringList{"Gamma"});
   EXPECT_EQ(Children(view), QStringList{"Gamma"});
   EXPECT_EQ(Children(Node({"Survey 2", "Views", "User Views", "V"})), QStringList{"ACTC"});
-  EXPECT_EQ(Tree()->FindUserViewItem(second, "V"), Node({"Survey 2", "Views", "User Views", "V"}));
-  EXPECT_EQ(Tree()->FindUserViewItem(survey_, "V"), view);
+  EXPECT_EQ(static_cast<QTreeWidgetItem*>(Tree()->FindUserViewItem(second, "V")), Node({"Survey 2", "Views", "User Views", "V"}));
+  EXPECT_EQ(static_cast<QTreeWidgetItem*>(Tree()->FindUserViewItem(survey_, "V")), view);
 }
 
 TEST_F(DataBrowserTree_, RenamesInPlace)
