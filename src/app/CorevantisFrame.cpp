@@ -136,7 +136,7 @@ void CorevantisFrame::ClearAll()
   // The next browser takes this one's place and visibility.
   if (dataBrowser)
   {
-    dataBrowserGeometry = dataBrowser->saveGeometry();
+    dataBrowserGeometry = dataBrowser->geometry();
     dataBrowserShown = dataBrowser->isVisible();
   }
   delete dataBrowser.data();

@@ -428,6 +428,6 @@ private:
   std::unique_ptr<BusyInputFilter> busyInputFilter;
   // Place and visibility of the data browser, kept from one browser to the
   // next when the project is cleared.
-  QByteArray dataBrowserGeometry;
+  QRect dataBrowserGeometry;
   bool dataBrowserShown = false;
 };

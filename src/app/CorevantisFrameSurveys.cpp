@@ -83,9 +83,9 @@ void CorevantisFrame::SetupDataBrowser()
   dataBrowser = new DataBrowser(this, tr("Data Browser"), *this);
   connect(dataBrowser, &DataBrowser::DeleteSurvey_Signal, this, &CorevantisFrame::OnSurveyDeleted);
   dataBrowser->SetBusyCount(GetBusyCount());
-  if (!dataBrowserGeometry.isEmpty())
+  if (dataBrowserGeometry.isValid())
   {
-    dataBrowser->restoreGeometry(dataBrowserGeometry);
+    dataBrowser->setGeometry(dataBrowserGeometry);
     if (dataBrowserShown)
       dataBrowser->show();
   }

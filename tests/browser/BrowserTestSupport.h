@@ -6,6 +6,7 @@
 #include "browser/DataBrowser.h"
 #include "browser/DataBrowserTree.h"
 #include "browser/ViewTreeWidgetItem.h"
+#include "resources/Resources.h"
 
 #include <QDropEvent>
 #include <QMenu>
@@ -36,6 +37,7 @@ class BrowserTest : public FrameDataTest
 protected:
   void SetUp() override
   {
+    RegisterResources();
     FrameDataTest::SetUp();
     Action("&DataBrowser")->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_->GetDataBrowser()));

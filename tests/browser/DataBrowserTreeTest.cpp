@@ -25,7 +25,6 @@ using cxtest::ModalScript;
 using cxtest::ShownBox;
 using cxtest::ShownEntry;
 
-const QString Storage = Survey::DATA_STORAGE_NAME_IDENTIFIER;
 
 class DataBrowserTree_ : public BrowserTest
 {
@@ -55,6 +54,8 @@ protected:
   // Renames the node in place: editor, typed text, Return.
   void RenameInPlace(QTreeWidgetItem* item, QString const& text)
   {
+    // An editor closed before is deleted later; it must not be found again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Tree()->setCurrentItem(item);
     Tree()->OnRename();
     auto* editor = Tree()->viewport()->findChild<QLineEdit*>();
@@ -314,26 +315,39 @@ TEST_F(DataBrowserTree_, ContextMenusPerNodeKind)
     EXPECT_EQ(Menu(c.item), c.entries);
   }
 
-  // Dark palette: the dark variants.
+  // The icons by colour scheme, read when the menu opens.
+  auto iconsOf = [&](QTreeWidgetItem* item) {
+    std::vector<QImage> pictures;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+      {
+        for (QAction* action : menu->actions())
+          pictures.push_back(action->icon().pixmap(24, 24).toImage());
+        menu->close();
+      }
+    });
+    timer.start(0);
+    Tree()->ShowContextMenu(Where(item));
+    return pictures;
+  };
+  auto picture = [](const char* path) {
+    EXPECT_TRUE(QFile::exists(path)) << path;
+    return QIcon(path).pixmap(24, 24).toImage();
+  };
+  EXPECT_EQ(iconsOf(PassNode()), (std::vector<QImage>{picture(":/Icons/DataBrowser/Export.svg"),
+                                                      picture(":/Icons/DataBrowser/DeleteTrash.svg"),
+                                                      picture(":/Icons/Settings.svg")}));
   QPalette dark = Tree()->palette();
-  dark.setColor(QPalette::Window, Qt::black);
-  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::Window, QColor(30, 30, 30));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
   Tree()->setPalette(dark);
-  QStringList icons;
-  QTimer timer;
-  timer.setSingleShot(true);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
-    {
-      for (QAction* action : menu->actions())
-        icons << action->icon().name();
-      menu->close();
-    }
-  });
-  EXPECT_TRUE(QIcon(":/Icons/DataBrowser/DarkTheme/Rename.svg").pixmap(16).cacheKey() != 0);
-  timer.start(0);
-  Tree()->ShowContextMenu(Where(PassNode()));
-  EXPECT_EQ(icons.size(), 3);
+  EXPECT_EQ(iconsOf(PassNode()), (std::vector<QImage>{picture(":/Icons/DataBrowser/DarkTheme/Export.svg"),
+                                                      picture(":/Icons/DataBrowser/DeleteTrash.svg"),
+                                                      picture(":/Icons/Settings.svg")}));
+  EXPECT_EQ(iconsOf(stored)[4], picture(":/Icons/DataBrowser/DarkTheme/Rename.svg"));
+  EXPECT_NE(picture(":/Icons/DataBrowser/DarkTheme/Rename.svg"), picture(":/Icons/DataBrowser/Rename.svg"));
 }
 
 TEST_F(DataBrowserTree_, DataStorageCopiesAndFollowsTheContainer)
@@ -343,8 +357,8 @@ TEST_F(DataBrowserTree_, DataStorageCopiesAndFollowsTheContainer)
   DropNode(Channel("IDGR"), StorageNode());
   DropNode(Channel("IDGR"), StorageNode());
   EXPECT_EQ(Children(StorageNode()), (QStringList{"S0_L0_IDGR", "S0_L0_IDGR_1"}));
-  EXPECT_EQ(Record(StorageNode()->child(0)).identifier, DataChannelIdentifier(survey_, Storage, 0));
-  EXPECT_EQ(Record(StorageNode()->child(1)).identifier, DataChannelIdentifier(survey_, Storage, 1));
+  EXPECT_EQ(Record(StorageNode()->child(0)).identifier, DataChannelIdentifier(survey_, Survey::DATA_STORAGE_NAME_IDENTIFIER, 0));
+  EXPECT_EQ(Record(StorageNode()->child(1)).identifier, DataChannelIdentifier(survey_, Survey::DATA_STORAGE_NAME_IDENTIFIER, 1));
   EXPECT_NE(Channel("IDGR"), nullptr);
 
   // Into the other survey's storage.
@@ -355,7 +369,7 @@ TEST_F(DataBrowserTree_, DataStorageCopiesAndFollowsTheContainer)
 
   // Behind the tree's back: one removed, one added; one call mends both.
   frame_->GetDataContainerWrapper().GetWriteAccess(false).DeleteStorageDataChannel(
-      DataChannelIdentifier(survey_, Storage, 0));
+      DataChannelIdentifier(survey_, Survey::DATA_STORAGE_NAME_IDENTIFIER, 0));
   const int added = frame_->GetDataContainerWrapper().GetWriteAccess(false).CopyDataChannelToStorage(
       DataChannelIdentifier(pass_, 0), survey_);
   Tree()->UpdateDataStorageTree(survey_);
@@ -572,13 +586,13 @@ TEST_F(DataBrowserTree_, WindowSizeTitleAndLifetime)
   // Cleared and set up again, as New Project does: same place and state.
   Action("&DataBrowser")->trigger();
   browser->move(browser->pos() + QPoint(17, 9));
-  const QPoint place = browser->pos();
+  const QRect place = browser->geometry();
   frame_->ClearAll();
   frame_->SetupDataBrowser();
   DataBrowser* next = frame_->GetDataBrowser();
   ASSERT_NE(next, nullptr);
   EXPECT_TRUE(next->isVisible());
-  EXPECT_EQ(next->pos(), place);
+  EXPECT_EQ(next->geometry(), place);
   EXPECT_EQ(Children(Tree()->GetProjectItem()), QStringList{});
 }
 
