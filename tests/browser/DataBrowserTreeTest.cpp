@@ -113,6 +113,12 @@ TEST_F(DataBrowserTree_, StructureOfALoadedSurvey)
             (QList<QVariant>{1006, survey_, pass_.hash, 17}));
   EXPECT_EQ(Record(Channel("NCNPL")).identifier.channelIndex, 6);
   EXPECT_EQ(Channel("GSGR")->toolTip(0), "2 GAMMA RAY");
+
+  // The generic record writer passes the survey node's setData and keeps its text.
+  QTreeWidgetItem* surveyNode = Node({"Survey 1"});
+  BaseTreeWidgetItem::SetTreeItemData(surveyNode, SURVEY_ITEM, survey_, QString(), -1);
+  EXPECT_EQ(surveyNode->text(0), "Survey 1");
+  EXPECT_EQ(Record(surveyNode).identifier, DataChannelIdentifier(survey_, QString(), -1));
 }
 
 TEST_F(DataBrowserTree_, EveryNodeKindCarriesItsTypeAndFlags)
