@@ -11,6 +11,7 @@
 
 #include <QDataStream>
 #include <QFont>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -354,6 +355,62 @@ TEST_F(DataBrowserTree_, ContextMenusPerNodeKind)
                                                       picture(":/Icons/Settings.svg")}));
   EXPECT_EQ(iconsOf(stored)[4], picture(":/Icons/DataBrowser/DarkTheme/Rename.svg"));
   EXPECT_NE(picture(":/Icons/DataBrowser/DarkTheme/Rename.svg"), picture(":/Icons/DataBrowser/Rename.svg"));
+}
+
+// A channel node that records the filter length the tree hands it.
+class FilterProbe : public BaseTreeWidgetItem
+{
+public:
+  explicit FilterProbe(QTreeWidgetItem* parent) : BaseTreeWidgetItem(parent, LOG_PASS_DATA_CHANNEL_ITEM, {}, nullptr)
+  {
+    setText(0, "probe");
+  }
+  void DropAction(TreeItemData const&) override {}
+  void OnFilter(Depth const& length) override { lengths.push_back(length.GetValue_metric()); }
+  std::vector<double> lengths;
+};
+
+// The filter length is asked in the settings unit, narrowed to single
+// precision and handed over in metres; Cancel hands nothing.
+TEST_F(DataBrowserTree_, FilterLengthInTheSettingsUnit)
+{
+  auto* probe = new FilterProbe(Tree()->GetProjectItem());
+  Tree()->setCurrentItem(probe);
+  struct Case
+  {
+    bool metric;
+    double initial;
+    double typed;
+    double metres;
+  };
+  for (Case const& c : {Case{false, 5.0, 10.0, 3.0480000376701355}, Case{true, 2.0, 2.1, 2.0999999046325684}})
+  {
+    SettingsSingleton::Instance()->SetMetricDepth(c.metric);
+    QString label;
+    double initial = 0;
+    ModalScript script;
+    script.Then([&](QWidget* widget) {
+      auto* dialog = qobject_cast<QInputDialog*>(widget);
+      ASSERT_NE(dialog, nullptr);
+      label = dialog->labelText();
+      initial = dialog->doubleValue();
+      EXPECT_EQ(dialog->windowTitle(), "Filter Length");
+      dialog->setDoubleValue(c.typed);
+      dialog->accept();
+    });
+    probe->lengths.clear();
+    Tree()->OnFilterDataChannel();
+    EXPECT_EQ(initial, c.initial);
+    EXPECT_EQ(label, "[" + SettingsSingleton::Instance()->GetDepthUnit() + "]  -  Decimal Separator: " +
+                         SettingsSingleton::Instance()->GetLocale().decimalPoint());
+    ASSERT_EQ(probe->lengths.size(), 1u);
+    EXPECT_DOUBLE_EQ(probe->lengths[0], c.metres);
+  }
+  ModalScript cancel;
+  cancel.Then([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
+  probe->lengths.clear();
+  Tree()->OnFilterDataChannel();
+  EXPECT_TRUE(probe->lengths.empty());
 }
 
 TEST_F(DataBrowserTree_, DataStorageCopiesAndFollowsTheContainer)
