@@ -569,22 +569,32 @@ TEST_F(DataBrowserTree_, RenamesInPlace)
 TEST_F(DataBrowserTree_, DeletesByMenuAndByKey)
 {
   LoadWell();
+  // A second pass with array channels in the same survey.
+  QFile original(cxtest::DataPath("las/1001178549.las"));
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  Import({Write("second.las", original.readAll())});
+  const LogPassIdentifier otherPass = Record(Node({"Survey 1", "Log Data", "second.las"})).identifier.logPassIdentifier;
+  ASSERT_NE(otherPass, pass_);
+  EXPECT_EQ(frame_->CreateImageDataView(otherPass, "ACCL", "Brown", "K"), "K");
   const int second = NewSurvey("Survey 2");
   Import({Stage("las/column/gr_ccl_temp.las")});
-  const LogPassIdentifier otherPass = *frame_->GetCurrentLogPassIdentifier();
   EXPECT_EQ(frame_->CreateImageDataView(pass_, "ACCL", "Brown", "I"), "I");
   Import({Stage("las/column/timelog.las")});
 
   // Storage channel with its user-view nodes; user-view channel; user view.
   DropNode(Channel("IDGR"), StorageNode());
   DropNode(Channel("GSGR"), StorageNode());
+  ASSERT_EQ(StorageNode()->childCount(), 2);
+  const QString idgr = StorageNode()->child(0)->text(0);
+  const QString gsgr = StorageNode()->child(1)->text(0);
+  EXPECT_TRUE(idgr.endsWith("_IDGR"));
   EXPECT_EQ(frame_->CreateUserDataView(survey_, "U"), "U");
   QTreeWidgetItem* view = Node({"Survey 1", "Views", "User Views", "U"});
   DropNode(StorageNode()->child(0), view);
   DropNode(Channel("ACTC"), view);
-  ASSERT_EQ(Children(view), (QStringList{"S0_L0_IDGR", "ACTC"}));
+  ASSERT_EQ(Children(view), (QStringList{idgr, "ACTC"}));
   Menu(StorageNode()->child(0), "Delete");
-  EXPECT_EQ(Children(StorageNode()), QStringList{"S0_L0_GSGR"});
+  EXPECT_EQ(Children(StorageNode()), QStringList{gsgr});
   EXPECT_EQ(Children(view), QStringList{"ACTC"});
   PressDelete(view->child(0));
   EXPECT_EQ(view->childCount(), 0);
@@ -603,12 +613,12 @@ TEST_F(DataBrowserTree_, DeletesByMenuAndByKey)
 
   // Depth pass: gone with its image views; an image view of another pass stays.
   EXPECT_EQ(frame_->CreateImageDataView(pass_, "ACCL", "Brown", "J"), "J");
-  EXPECT_EQ(Children(Node({"Survey 1", "Views", "Image Views"})), (QStringList{"I", "J"}));
+  EXPECT_EQ(Children(Node({"Survey 1", "Views", "Image Views"})), (QStringList{"K", "I", "J"}));
   Menu(PassNode(), "Delete");
   EXPECT_EQ(PassNode(), nullptr);
-  EXPECT_EQ(Node({"Survey 1", "Views", "Image Views"})->childCount(), 0);
+  EXPECT_EQ(Children(Node({"Survey 1", "Views", "Image Views"})), QStringList{"K"});
   EXPECT_FALSE(frame_->GetDepthLogIdentifierHashes(survey_).contains(pass_.hash));
-  Q_UNUSED(otherPass);
+  EXPECT_TRUE(frame_->GetDepthLogIdentifierHashes(survey_).contains(otherPass.hash));
 
   // Survey: window, data and node with its subtree.
   Menu(Node({"Survey 2"}), "Delete");
