@@ -19,7 +19,6 @@
 #include <QMimeData>
 #include <QPalette>
 
-#include <iterator>
 
 namespace {
 
