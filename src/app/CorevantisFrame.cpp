@@ -133,6 +133,12 @@ void CorevantisFrame::ClearAll()
   dataContainerWrapper.GetWriteAccess(false).ClearAll();
   delete verticalSectionWindow.data();
   delete wellTrajectory3DWindow.data();
+  // The next browser takes this one's place and visibility.
+  if (dataBrowser)
+  {
+    dataBrowserGeometry = dataBrowser->geometry();
+    dataBrowserShown = dataBrowser->isVisible();
+  }
   delete dataBrowser.data();
 }
 
@@ -144,11 +150,15 @@ void CorevantisFrame::LoadProject(QString const& path)
 void CorevantisFrame::RaiseBusy()
 {
   busyInputFilter->Raise();
+  if (dataBrowser)
+    dataBrowser->SetBusyCount(GetBusyCount());
 }
 
 void CorevantisFrame::LowerBusy()
 {
   busyInputFilter->Lower();
+  if (dataBrowser)
+    dataBrowser->SetBusyCount(GetBusyCount());
 }
 
 int CorevantisFrame::GetBusyCount() const

@@ -426,4 +426,8 @@ private:
   std::unique_ptr<SurveyComboBox> surveySelector;
   std::unique_ptr<LogPassComboBox> logPassSelector;
   std::unique_ptr<BusyInputFilter> busyInputFilter;
+  // Place and visibility of the data browser, kept from one browser to the
+  // next when the project is cleared.
+  QRect dataBrowserGeometry;
+  bool dataBrowserShown = false;
 };

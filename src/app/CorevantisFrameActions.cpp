@@ -107,7 +107,8 @@ void CorevantisFrame::CreateActions()
   importWellDetailsAct = MakeAction(tr("Import Well Details From JSON"));
   connect(importWellDetailsAct, &QAction::triggered, this, &CorevantisFrame::OnImportWellDetails);
   wellVolumesAct = MakeUnwiredAction(tr("Calculate Well Volumes"));
-  dataBrowserAct = MakeUnwiredAction(tr("&DataBrowser"));
+  dataBrowserAct = MakeAction(tr("&DataBrowser"));
+  connect(dataBrowserAct, &QAction::triggered, this, &CorevantisFrame::OnDataBrowser);
   dataViewSelectorAct = MakeUnwiredAction(tr("Change Visible Dataviews"));
   dataViewSelectorAct->setStatusTip(tr("Open DataView Selector"));
   editSurveyTextAct = MakeAction(tr("&Edit Survey Notes"));
@@ -620,8 +621,13 @@ void CorevantisFrame::OnTrackingMode(bool checked)
 
 void CorevantisFrame::OnDataBrowser()
 {
-  if (dataBrowser)
-    dataBrowser->show();
+  if (!dataBrowser)
+    return;
+  // A browser built before the screen size was known gets its size now.
+  dataBrowser->SizeToScreenIfUnsized();
+  dataBrowser->show();
+  dataBrowser->raise();
+  dataBrowser->activateWindow();
 }
 
 void CorevantisFrame::OnPreviousPass()

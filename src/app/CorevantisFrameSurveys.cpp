@@ -82,6 +82,13 @@ void CorevantisFrame::SetupDataBrowser()
 {
   dataBrowser = new DataBrowser(this, tr("Data Browser"), *this);
   connect(dataBrowser, &DataBrowser::DeleteSurvey_Signal, this, &CorevantisFrame::OnSurveyDeleted);
+  dataBrowser->SetBusyCount(GetBusyCount());
+  if (dataBrowserGeometry.isValid())
+  {
+    dataBrowser->setGeometry(dataBrowserGeometry);
+    if (dataBrowserShown)
+      dataBrowser->show();
+  }
 }
 
 void CorevantisFrame::OnSurveyDeleted(int survey_key)

@@ -79,3 +79,18 @@ private:
   TreeItemType nodeType;
   QList<TreeItemType> acceptedDropTypes;
 };
+
+// The bits of a node's context-menu entries (GetMenuFlags), one per entry.
+enum TreeItemMenuFlag : int
+{
+  MENU_PROPERTIES = 0x001,
+  MENU_MATH = 0x002,
+  MENU_NEW_USER_VIEW = 0x004,
+  MENU_FILTER = 0x008,
+  MENU_RENAME = 0x010,
+  MENU_DIFFERENTIATE = 0x020,
+  MENU_EXPORT = 0x040,
+  MENU_NEW_IMAGE_VIEW = 0x080,
+  MENU_ADD_TO = 0x100,
+  MENU_DELETE = 0x200,
+};

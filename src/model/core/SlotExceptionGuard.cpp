@@ -1,4 +1,4 @@
-#include "app/SlotExceptionGuard.h"
+#include "model/core/SlotExceptionGuard.h"
 
 #include <QDebug>
 #include <QMessageBox>
