@@ -3,6 +3,9 @@
 #include "FrameDataSupport.h"
 
 #include "display/column/ColumnWindow.h"
+#include "display/column/MyAbstractScrollArea.h"
+#include "display/column/ScrollAreaWrapper.h"
+#include "well/ComponentInfoOverlay.h"
 #include "model/DataContainerWrapper.h"
 #include "survey/DirectionalSurveyTable.h"
 #include "survey/TieInWidget.h"
@@ -17,6 +20,8 @@
 #include "well/editor/ZoneTable.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -372,6 +377,71 @@ TEST_F(WellDetailsDialogTest, ApplyThenCancelStillRefreshesTheDeviationViews)
   ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 20000));
   EXPECT_GE(deviation.count(), 1);
   EXPECT_EQ(frame_->GetDirectionalTieInData().tvd.GetValue_metric(), 5.0);
+}
+
+TEST_F(WellDetailsDialogTest, AFailedSurveyImportKeepsTheTableAndShowsWhy)
+{
+  std::vector<DirectionalSurveyItem> five;
+  for (int i = 0; i < 5; ++i)
+    five.emplace_back(Depth(100.0 * i), 1.0f * i, 10.0f);
+  QString const good = Path(Write("survey.txt", "100 0 0\n200 1 10\nabc 2 20\n300 3 30\n"));
+  struct Case
+  {
+    QString path;
+    int md;
+    QString text;
+  };
+  Case const cases[] = {
+      {Path("missing.txt"), 1, "Unable to open survey file: " + Path("missing.txt")},
+      {good, 4,
+       "Not enough data column in imported data. Did you correctly specify the line number of the first data row??"},
+      {good, 1,
+       "Error in Survey File: Unable to convert to number. MD: abc  Incl: 2  Azi: 20\n"
+       "Confirm import number-format matches application settings and try again. Aborting!!"},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    auto dialog = Open();
+    auto* table = Child<DirectionalSurveyTable>(*dialog, "survey_table");
+    table->AssignSurveyItemVector(five);
+    ShownBox shown;
+    ModalScript script;
+    script.Then([](QWidget* widget) { static_cast<QDialog*>(widget)->reject(); })
+        .Then([&c](QWidget* widget) {
+          widget->findChild<QLineEdit*>("le_file_path")->setText(c.path);
+          widget->findChild<QSpinBox*>("sb_first_data_line")->setValue(1);
+          widget->findChild<QSpinBox*>("sb_md")->setValue(c.md);
+          widget->findChild<QSpinBox*>("sb_incl")->setValue(2);
+          widget->findChild<QSpinBox*>("sb_azi")->setValue(3);
+          QMetaObject::invokeMethod(widget, "accept", Qt::QueuedConnection);
+        })
+        .Then(CloseBox(&shown));
+    Child<QPushButton>(*dialog, "pb_import_survey")->click();
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_EQ(shown.text, c.text);
+    EXPECT_EQ(table->GetSurveyVector().size(), 5u);
+  }
+}
+
+TEST_F(WellDetailsDialogTest, AClickOnASketchComponentShowsItsIntervalOverTheTracks)
+{
+  UseUnitAndFormat(false, US);
+  int const key = NewSurvey("A");
+  QPointer<ColumnWindow> columnWindow = frame_->GetColumnWindow(key);
+  ASSERT_FALSE(columnWindow.isNull());
+  columnWindow->OnWellComponentClicked(GenericInterval<Depth>(Depth(1000.0), Depth(1010.0)), "Nipple X");
+  // The overlay carries no meta-object of its own: look it up by its type.
+  ComponentInfoOverlay* overlay = nullptr;
+  for (QWidget* child : columnWindow->GetScrollAreaWrapper()->GetScrollArea()->findChildren<QWidget*>())
+    if (auto* candidate = dynamic_cast<ComponentInfoOverlay*>(child))
+      overlay = candidate;
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->findChild<QLineEdit*>("le_min_depth_md")->text(), "3,280.84");
+  EXPECT_EQ(overlay->findChild<QLineEdit*>("le_max_depth_md")->text(), "3,313.65");
+  EXPECT_EQ(overlay->findChild<QLabel*>("la_unit1")->text(), "ft");
+  // No survey: the vertical depths stay empty.
+  EXPECT_TRUE(overlay->findChild<QLineEdit*>("le_min_depth_tvd")->text().isEmpty());
+  EXPECT_TRUE(overlay->findChild<QLineEdit*>("le_max_depth_tvd")->text().isEmpty());
 }
 
 }  // namespace
