@@ -18,6 +18,7 @@
 #include "well/editor/WellDetailsDialog.h"
 #include "well/editor/ZoneTabWidget.h"
 #include "well/editor/ZoneTable.h"
+#include "model/widgets/PopUpMessage.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -147,6 +148,25 @@ TEST_F(WellDetailsDialogTest, EscapeKeepsItOpenAndDeleteWorksOnPerfosButNotOnCom
   EXPECT_EQ(components->model()->rowCount(), 1);
   Child<QPushButton>(*dialog, "pb_delete_component")->click();
   EXPECT_EQ(components->model()->rowCount(), 0);
+}
+
+TEST_F(WellDetailsDialogTest, EveryShowBringsANewHint)
+{
+  auto popups = [] {
+    QList<QPointer<QWidget>> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (qobject_cast<PopUpMessage*>(widget) != nullptr)
+        found << widget;
+    return found;
+  };
+  auto dialog = Open();
+  dialog->show();
+  auto const first = popups();
+  ASSERT_EQ(first.size(), 1);
+  dialog->hide();
+  dialog->show();
+  EXPECT_TRUE(first.first().isNull());
+  EXPECT_EQ(popups().size(), 1);
 }
 
 TEST_F(WellDetailsDialogTest, TabButtonsWithoutATabDoNothing)

@@ -55,8 +55,8 @@ void PipeTable::AddEmptyRow()
 
 void PipeTable::InsertPipe(int row, Pipe const& pipe)
 {
-  InsertStringItem(row, 0, pipe.depth.top.GetString_settings_unit(2, false));
-  InsertStringItem(row, 1, pipe.depth.bottom.GetString_settings_unit(2, false));
+  InsertFloatItem(row, 0, static_cast<float>(pipe.depth.top.GetValue_settings_unit()), 2);
+  InsertFloatItem(row, 1, static_cast<float>(pipe.depth.bottom.GetValue_settings_unit()), 2);
   InsertFloatItem(row, 2, static_cast<float>(pipe.od.GetInch()), 3);
   InsertFloatItem(row, 3, static_cast<float>(pipe.id.GetInch()), 3);
   InsertFloatItem(row, 4, pipe.weight, 2);
