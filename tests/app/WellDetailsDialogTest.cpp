@@ -7,6 +7,7 @@
 #include "display/column/ScrollAreaWrapper.h"
 #include "well/ComponentInfoOverlay.h"
 #include "model/DataContainerWrapper.h"
+#include "survey/DirectionalSurveyData.h"
 #include "survey/DirectionalSurveyTable.h"
 #include "survey/TieInWidget.h"
 #include "well/PipeStringData.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +169,27 @@ TEST_F(WellDetailsDialogTest, EveryShowBringsANewHint)
   dialog->show();
   EXPECT_TRUE(first.first().isNull());
   EXPECT_EQ(popups().size(), 1);
+}
+
+TEST_F(WellDetailsDialogTest, RecalculateShowsTheTrajectoryOfTheEditedStations)
+{
+  auto dialog = Open();
+  auto* table = Child<DirectionalSurveyTable>(*dialog, "survey_table");
+  table->AssignSurveyItemVector(std::vector<DirectionalSurveyItem>{
+      DirectionalSurveyItem(Depth(0.0), 0.0f, 0.0f), DirectionalSurveyItem(Depth(100.0), 2.0f, 45.0f)});
+  QString title;
+  int rows = -1;
+  ModalScript script;
+  script.Then([&](QWidget* widget) {
+    title = widget->windowTitle();
+    if (auto* view = widget->findChild<QTableView*>())
+      rows = view->model()->rowCount();
+    static_cast<QDialog*>(widget)->reject();
+  });
+  Child<QPushButton>(*dialog, "pb_recalculate_survey")->click();
+  EXPECT_EQ(title, "Well Trajectory");
+  EXPECT_EQ(static_cast<std::size_t>(rows), DirectionalSurveyData(table->GetSurveyVector(), {}).GetWellTrajectoryData().size());
+  EXPECT_EQ(writes_->count(), 0);
 }
 
 TEST_F(WellDetailsDialogTest, TabButtonsWithoutATabDoNothing)
