@@ -21,6 +21,7 @@
 #include "well/editor/ZoneTable.h"
 #include "model/widgets/PopUpMessage.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
@@ -237,6 +238,30 @@ TEST_F(WellDetailsDialogTest, OverlapCheckReportsEitherWay)
   }
   EXPECT_EQ(shown.title, "Casing/tubing data");
   EXPECT_EQ(shown.text, "No diameter-overlaps found");
+
+  // A tubing wider than the casing's bore, entered but not applied.
+  std::vector<PipeString> const strings{
+      PipeString("C", Depth(1000.0), false,
+                 {PipeComponent(Diameter(7.0), Diameter(6.0), 26.0f, Length(1000.0), "casing")}),
+      PipeString("T", Depth(900.0), true,
+                 {PipeComponent(Diameter(6.5), Diameter(5.0), 12.0f, Length(900.0), "tubing")})};
+  PipeStringData expected;
+  expected.SetPipeStringVector(strings);
+  ASSERT_FALSE(expected.CheckForDiameterOverlap().isEmpty());
+  auto* tabs = dialog->GetPipeStringTabs();
+  for (PipeString const& string : strings) {
+    tabs->setCurrentIndex(tabs->AddPipeString(string.GetName(), string.GetSetDepth(), string.GetIsTubing()));
+    QApplication::clipboard()->setText(string.GetName() == "C" ? "7\t6\t26\t1000\tcasing" : "6.5\t5\t12\t900\ttubing");
+    tabs->GetCurrentPipeComponentTable()->ParsePasteAction();
+  }
+  {
+    ModalScript script;
+    script.Then(CloseBox(&shown));
+    Child<QPushButton>(*dialog, "pb_check_diameter_overlap")->click();
+  }
+  EXPECT_EQ(shown.title, "Inconsistent casing/tubing data");
+  EXPECT_EQ(shown.text, expected.CheckForDiameterOverlap());
+  EXPECT_EQ(writes_->count(), 0);
 }
 
 TEST_F(WellDetailsDialogTest, ApplyStoresOnlyWhatChanged)
