@@ -141,7 +141,9 @@ TEST_F(WellDetailsDialogTest, EscapeKeepsItOpenAndDeleteWorksOnPerfosButNotOnCom
   tabs->setCurrentIndex(1);
   auto* perfos = Child<ZoneTable>(*dialog, "perfos_table");
   perfos->selectRow(0);
-  QTest::keyClick(dialog.get(), Qt::Key_Delete);
+  // The table leaves the key to the dialog.
+  perfos->setFocus();
+  QTest::keyClick(perfos, Qt::Key_Delete);
   EXPECT_EQ(perfos->model()->rowCount(), 0);
 
   tabs->setCurrentIndex(7);
