@@ -156,6 +156,7 @@ public:
   QString GetWellName() const;
   void SetWellName(QString const& name);
   std::optional<WellTrajectoryItem> GetWellTrajectory(Depth const& md) const;
+  std::vector<DirectionalSurveyItem> GetDirectionalSurveyVector() const override;
 
   // --- data facade: interpretation data ---
   QList<Zone> GetInterpretationZones(int surveyKey) const;
@@ -323,6 +324,9 @@ private:
   // Enables and connects the dialog commands whose dialogs exist, taking them
   // out of the unwired set.
   void WireDialogCommands();
+  // "Well Details Window": runs the well-details editor on the stored data.
+  void WireWellDetailsCommand();
+  void OnWellDetails();
   // Asks for a DLIS file and remembers its folder; empty when cancelled.
   QString AskForDlisFile();
   void SetSurveyToolbarsEnabled(bool enabled);

@@ -192,6 +192,7 @@ void CorevantisFrame::CreateActions()
   screensManagerAct = MakeUnwiredAction(tr("&Screens Manager"));
 
   WireDialogCommands();
+  WireWellDetailsCommand();
 
   SetActionIcons();
 }

@@ -4,12 +4,21 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class BaseDataChannel;
 class BaseDepthDataChannel;
 class DataChannelIdentifier;
 class Depth;
 class DepthLogPass;
+class DepthMarker;
+class DirectionalSurveyItem;
+struct DirectionalSurveyTieInData;
+class PipeString;
+class PipeStringData;
+class WellComponent;
+class Zone;
+class ZoneTrack;
 class HeaderRow;
 class LogPassIdentifier;
 struct LogPassProperties;
@@ -83,6 +92,27 @@ public:
                                             DataChannelIdentifier const& channel, bool isDepthChannel) = 0;
   virtual void RemoveDataFromUserDataView(int surveyKey, QString const& viewName,
                                           DataChannelIdentifier const& channel) = 0;
+
+  // --- well details (the well-details editor) ---
+  // The stored survey stations, sorted by measured depth.
+  virtual std::vector<DirectionalSurveyItem> GetDirectionalSurveyVector() const = 0;
+  virtual DirectionalSurveyTieInData GetDirectionalTieInData() const = 0;
+  virtual void SetTrajectorySurvey(std::vector<DirectionalSurveyItem> const& stations,
+                                   DirectionalSurveyTieInData const& tieIn) = 0;
+  virtual QList<Zone> GetPerforationZones() const = 0;
+  virtual void SetPerforationZones(QList<Zone> const& zones) = 0;
+  virtual QList<ZoneTrack> GetZoneTracks() const = 0;
+  virtual void SetZoneTracks(QList<ZoneTrack> const& tracks) = 0;
+  virtual QList<DepthMarker> GetMarkersA() const = 0;
+  virtual void SetMarkersA(QList<DepthMarker> const& markers) = 0;
+  virtual QList<DepthMarker> GetMarkersB() const = 0;
+  virtual void SetMarkersB(QList<DepthMarker> const& markers) = 0;
+  virtual PipeStringData const& GetPipeStringData() const = 0;
+  virtual void SetPipeStringData(std::vector<PipeString> const& strings) = 0;
+  virtual QList<WellComponent> GetComponents() const = 0;
+  virtual void SetComponents(QList<WellComponent> const& components) = 0;
+  virtual QString GetWellName() const = 0;
+  virtual void SetWellName(QString const& name) = 0;
 
 protected:
   DataFacade() = default;

@@ -5,6 +5,7 @@
 #include "display/column/ScrollAreaWrapper.h"
 #include "display/column/MyAbstractScrollArea.h"
 #include "well/ColorScheme.h"
+#include "well/ComponentInfoOverlay.h"
 #include "well/WellSketchView.h"
 
 #include <QAbstractScrollArea>
@@ -105,6 +106,17 @@ TEST_F(WellSketchViewTest, HoverNamesTheItemAndAClickReportsIt)
   EXPECT_EQ(clicked.at(0).at(0).value<GenericInterval<Depth>>(), Range(1000, 2000));
   EXPECT_EQ(clicked.at(0).at(1).toString(),
             "[Production] - 7in casing  OD: 7.000in,  ID: 6.184in (3.092in radius),  26.0ppf, Wall Thickness: 0.408in");
+  // The click put the component overlay over the tracks; it takes the mouse
+  // until it is closed.
+  int overlays = 0;
+  for (QWidget* child : column_window_->GetScrollAreaWrapper()->GetScrollArea()->findChildren<QWidget*>())
+    if (auto* overlay = dynamic_cast<ComponentInfoOverlay*>(child))
+    {
+      ++overlays;
+      overlay->close();
+    }
+  EXPECT_EQ(overlays, 1);
+  QApplication::processEvents();
 
   // Over the axis there is nothing.
   QTest::mouseMove(view, QPoint(view->width() / 2, item.y()));

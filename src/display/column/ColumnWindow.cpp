@@ -20,6 +20,7 @@
 #include "model/core/Length.h"
 #include "model/core/SettingsSingleton.h"
 #include "model/core/UniqueName.h"
+#include "survey/DirectionalSurveyData.h"
 #include "well/WellSketchView.h"
 
 #include <QInputDialog>
@@ -189,7 +190,16 @@ BaseCombinedViewWidget* ColumnWindow::CreateWellSketchView(PipeStringData const&
   return frame;
 }
 
-void ColumnWindow::OnWellComponentClicked(GenericInterval<Depth> const&, QString const&) {}
+void ColumnWindow::OnWellComponentClicked(GenericInterval<Depth> const& measuredDepth, QString const& description)
+{
+  // Each end stays infinite when the survey cannot give its vertical depth.
+  GenericInterval<Depth> verticalDepth;
+  if (auto const top = survey_data_.InterpolateWellTrajectory(measuredDepth.top))
+    verticalDepth.top = top->tvd;
+  if (auto const bottom = survey_data_.InterpolateWellTrajectory(measuredDepth.bottom))
+    verticalDepth.bottom = bottom->tvd;
+  scroll_area_wrapper_->AddOverlay(measuredDepth, verticalDepth, description);
+}
 
 // --- Naming and lookup ----------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "display/column/MyAbstractScrollArea.h"
 #include "display/column/UserCombinedViewWidget.h"
 #include "display/column/WellSketchCombinedViewWidget.h"
+#include "well/ComponentInfoOverlay.h"
 #include "display/column/ZoneCombinedViewWidget.h"
 #include "display/views/AutomaticDataView.h"
 #include "display/views/DeviationDataView.h"
@@ -288,4 +289,11 @@ void ScrollAreaWrapper::ResetHorizontalScale_Clicked()
 void ScrollAreaWrapper::SetSplitterHandleColor(QString const& color)
 {
   splitter_->setStyleSheet(QStringLiteral("QSplitter::handle{background: %1;}").arg(color));
+}
+
+ComponentInfoOverlay* ScrollAreaWrapper::AddOverlay(GenericInterval<Depth> const& measuredDepth,
+                                                    GenericInterval<Depth> const& verticalDepth,
+                                                    QString const& description)
+{
+  return new ComponentInfoOverlay(scroll_area_, measuredDepth, verticalDepth, description);
 }

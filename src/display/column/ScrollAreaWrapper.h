@@ -2,6 +2,7 @@
 
 #include "model/DataChannelIdentifier.h"
 #include "model/core/Depth.h"
+#include "model/core/GenericInterval.h"
 
 #include <QList>
 #include <QObject>
@@ -21,6 +22,7 @@ class DepthLogPass;
 class DepthMarker;
 class DirectionalSurveyData;
 class MyAbstractScrollArea;
+class ComponentInfoOverlay;
 class PipeStringData;
 class QHBoxLayout;
 class QSplitter;
@@ -94,6 +96,10 @@ public:
   int GetWidth() const;
   void UpdateViewport();
   MyAbstractScrollArea* GetScrollArea() const;
+  // Shows the info overlay of a clicked component over the scroll area; the
+  // overlay deletes itself when closed.
+  ComponentInfoOverlay* AddOverlay(GenericInterval<Depth> const& measuredDepth,
+                                   GenericInterval<Depth> const& verticalDepth, QString const& description);
   void AddAddScrollAreaToLayout(QHBoxLayout* layout);
   void show();
   void hide();

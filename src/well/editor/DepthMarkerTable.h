@@ -1,0 +1,50 @@
+#pragma once
+
+#include "well/DepthMarker.h"
+#include "well/editor/EditableTableView.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+
+// Depth markers, one per row: depth and text.
+class DepthMarkerModel : public QAbstractTableModel
+{
+public:
+  explicit DepthMarkerModel(QObject* parent = nullptr);
+  DepthMarkerModel(QList<DepthMarker> const& markers, QObject* parent);
+
+  int rowCount(QModelIndex const& parent = QModelIndex()) const override;
+  int columnCount(QModelIndex const& parent = QModelIndex()) const override;
+  QVariant data(QModelIndex const& index, int role) const override;
+  bool setData(QModelIndex const& index, QVariant const& value, int role) override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  bool insertRows(int row, int count, QModelIndex const& parent = QModelIndex()) override;
+  bool removeRows(int row, int count, QModelIndex const& parent = QModelIndex()) override;
+  Qt::ItemFlags flags(QModelIndex const& index) const override;
+
+  QList<DepthMarker> const& GetDepthMarkerList() const { return markers_; }
+  void AppendData(DepthMarker const& marker);
+
+private:
+  QList<DepthMarker> markers_;
+};
+
+// Pasted lines read "depth [<tab> text]"; a depth that cannot be read asks
+// whether to go on.
+class DepthMarkerTable : public EditableTableView
+{
+public:
+  explicit DepthMarkerTable(QWidget* parent = nullptr);
+
+  void InitializeTable(QList<DepthMarker> const& markers);
+  void AddRow();
+  void AppendRow(DepthMarker const& marker);
+  void ParsePasteAction() override;
+  QList<DepthMarker> GetMarkers() const;
+
+protected:
+  QString RowLine(int row) const override;
+
+private:
+  DepthMarkerModel* model_ = nullptr;
+};
