@@ -65,7 +65,8 @@ bool ChannelsScaleWidget::BothAcceptable() const
 
 void ChannelsScaleWidget::UpdateScaleVector(int index)
 {
-  if (index < 0 || static_cast<std::size_t>(index) >= records_.size() || !BothAcceptable())
+  // Equal values would give the curve a scale without width.
+  if (index < 0 || static_cast<std::size_t>(index) >= records_.size() || !InputIsValid())
     return;
   float const left = Corevantis::StringToFloatType(ui_->min_le->text(), nullptr);
   float const right = Corevantis::StringToFloatType(ui_->max_le->text(), nullptr);

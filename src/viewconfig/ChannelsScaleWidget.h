@@ -24,7 +24,7 @@ public:
   ~ChannelsScaleWidget() override;
 
   // Stores the two fields into the record at the index when both hold
-  // acceptable numbers.
+  // acceptable, different numbers.
   void UpdateScaleVector(int index);
   // The edited records, the shown one updated from the fields.
   std::vector<std::shared_ptr<ScaleItemParameters>> GetScaleVector();
