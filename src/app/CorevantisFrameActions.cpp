@@ -191,6 +191,7 @@ void CorevantisFrame::CreateActions()
   screensManagerAct = MakeUnwiredAction(tr("&Screens Manager"));
 
   WireDialogCommands();
+  WireViewConfigCommands();
 
   SetActionIcons();
 }

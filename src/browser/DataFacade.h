@@ -1,17 +1,22 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class BaseDataChannel;
 class BaseDepthDataChannel;
+class ColumnWindow;
 class DataChannelIdentifier;
 class Depth;
 class DepthLogPass;
+struct FillAreaDefinition;
 class HeaderRow;
 class LogPassIdentifier;
+class QPen;
 struct LogPassProperties;
 class QWidget;
 class StorageDataChannel;
@@ -83,6 +88,18 @@ public:
                                             DataChannelIdentifier const& channel, bool isDepthChannel) = 0;
   virtual void RemoveDataFromUserDataView(int surveyKey, QString const& viewName,
                                           DataChannelIdentifier const& channel) = 0;
+
+  // --- view configuration dialogs ---
+  // The survey's column window; throws std::out_of_range when it has none.
+  virtual QPointer<ColumnWindow> GetColumnWindow(int surveyKey) = 0;
+  // The first user track of that name, or null.
+  virtual UserDataView* FindUserView(int surveyKey, QString const& name) = 0;
+  virtual void SetUserDataViewPen(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel,
+                                  QPen const& pen) = 0;
+  virtual std::vector<FillAreaDefinition> const& GetAreaFillDefinitions(int surveyKey,
+                                                                        QString const& viewName) const = 0;
+  virtual void SetAreaFillDefinitions(int surveyKey, QString const& viewName,
+                                      std::vector<FillAreaDefinition> const& fills) = 0;
 
 protected:
   DataFacade() = default;
