@@ -2,6 +2,7 @@
 // 1001178549.las: validity, fits, Apply, OK and Cancel, and the preview strip.
 #include "display/column/ColumnTestSupport.h"
 
+#include "display/column/BaseScaleView.h"
 #include "display/column/ImageCombinedViewWidget.h"
 #include "display/column/ImageScale.h"
 #include "display/column/ImageScaleItem.h"
@@ -18,6 +19,8 @@
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QAction>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -203,6 +206,29 @@ TEST_F(ImageScaleDialogTest, OkRecoloursCancelAfterApplyKeepsTheInterval)
     EXPECT_EQ(view_->GetColorScaleName(), c.colours);
     EXPECT_EQ(frame_->GetImageScale()->GetImageScaleItem()->GetColorScaleName(), c.colours);
   }
+}
+
+TEST_F(ImageScaleDialogTest, TrackMenuOpensTheDialog)
+{
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* scales = menu->actions().front();
+    EXPECT_EQ(scales->text(), "ColorMap Scales");
+    EXPECT_TRUE(scales->isEnabled());
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<ImageScaleDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      opened = true;
+      dialog->reject();
+    });
+    scales->trigger();
+    menu->close();
+  });
+  emit frame_->GetBaseScaleView()->customContextMenuRequested(QPoint(3, 3));
+  EXPECT_TRUE(opened);
 }
 
 TEST(ColorScaleSelector, PresetsTheKnownNameOrTheFirst)

@@ -70,6 +70,19 @@ TEST_F(UserPropertiesTest, AddGivesTheDefaultFillAndRowCommandsNeedARow)
   EXPECT_EQ(row.colour, QColor(0xff, 0xaa, 0xff));
   EXPECT_EQ(CellEditor<ColorPicker>(table, 0, 5)->findChild<QLineEdit*>()->text(), "#ffffaaff");
   EXPECT_EQ(CellEditor<QComboBox>(table, 0, 6)->count(), 10);
+  // The six methods, each with its own icon at half an inch.
+  auto* methods = CellEditor<QComboBox>(table, 0, 0);
+  ASSERT_EQ(methods->count(), 6);
+  EXPECT_EQ(methods->iconSize(), QSize(48, 48));
+  QList<QImage> icons;
+  for (int i = 0; i < methods->count(); ++i) {
+    EXPECT_EQ(methods->itemData(i).toInt(), i);
+    QIcon const icon = methods->itemIcon(i);
+    ASSERT_FALSE(icon.isNull()) << i;
+    QImage const image = icon.pixmap(48, 48).toImage();
+    EXPECT_FALSE(icons.contains(image)) << i;
+    icons << image;
+  }
 
   // Without a current row, Up, Down and Remove do nothing.
   table->setCurrentCell(-1, -1);
@@ -251,6 +264,21 @@ TEST_F(UserPropertiesTest, TrackMenuPropertiesOpensTheDialogForTheCurrentSurvey)
   emit view->customContextMenuRequested(QPoint(5, 5));
   EXPECT_EQ(title, "U");
   EXPECT_NE(frame_->FindUserView(survey_, "Renamed"), nullptr);
+}
+
+TEST_F(ViewConfigTest, PropertiesCommandWithoutASurveyOpensNothing)
+{
+  ASSERT_FALSE(frame_->GetCurrentSurveyKey().has_value());
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      opened = true;
+      dialog->close();
+    }
+  });
+  frame_->OnUserDataViewProperties("U");
+  QApplication::processEvents();
+  EXPECT_FALSE(opened);
 }
 
 }  // namespace
