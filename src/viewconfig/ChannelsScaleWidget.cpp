@@ -110,7 +110,7 @@ bool ChannelsScaleWidget::InputIsValid() const
 void ChannelsScaleWidget::Validate(QLineEdit* edited)
 {
   bool const valid = InputIsValid();
-  edited->setStyleSheet(valid ? StyleSheet(Corevantis::VALID_INPUT_COLOR) : StyleSheet(Corevantis::INVALID_INPUT_COLOR));
+  edited->setStyleSheet(StyleSheet(valid ? Corevantis::VALID_INPUT_COLOR : Corevantis::INVALID_INPUT_COLOR));
   ui_->curves_cb->setEnabled(valid);
   emit InputChange(valid);
 }

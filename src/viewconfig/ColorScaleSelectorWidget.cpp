@@ -31,9 +31,11 @@ void ScaleDrawingArea::paintEvent(QPaintEvent*)
   int const h = height();
   Interval const interval(0.0, static_cast<double>(w));
   // Any name but the two below previews the grey scale.
-  BaseColorScale const scale = name_ == BlueGreenRedGradientScale::NAME ? BaseColorScale(BlueGreenRedGradientScale(interval))
-                               : name_ == BrownGradientScale::NAME       ? BaseColorScale(BrownGradientScale(interval))
-                                                                         : BaseColorScale(BlackWhiteGradientScale(interval));
+  BaseColorScale scale = BlackWhiteGradientScale(interval);
+  if (name_ == BlueGreenRedGradientScale::NAME)
+    scale = BlueGreenRedGradientScale(interval);
+  else if (name_ == BrownGradientScale::NAME)
+    scale = BrownGradientScale(interval);
   QPainter painter(this);
   for (int x = 0; x < w; ++x) {
     painter.setPen(scale(static_cast<float>(x)));
