@@ -165,7 +165,6 @@ TEST_F(ImageScaleDialogTest, FitsTakeThePercentilesOfTheTrack)
     Type(panel->GetLeftEdit(), "3");
     Type(panel->GetRightEdit(), "3");
     QSignalSpy spy(panel, &BaseImageScaleWidget::InputChange);
-    dialog.findChild<QPushButton*>(QString(), Qt::FindChildrenRecursively);
     for (QPushButton* button : panel->findChildren<QPushButton*>())
       if (button->text() == (all ? "Entire Interval" : "Visible Interval"))
         button->click();
