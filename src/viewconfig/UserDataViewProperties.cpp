@@ -148,8 +148,14 @@ void UserDataViewProperties::PopulateComboBox()
 {
   FillCurveComboBox(ui_->line_cb);
   if (UserDataView const* view = GetUserDataView()) {
-    for (DataChannelIdentifier const& identifier : view->GetDataChannelIDs())
-      pens_[identifier] = view->GetPenFromDci(identifier);
+    for (DataChannelIdentifier const& identifier : view->GetDataChannelIDs()) {
+      // The pen of a curve whose channel is gone cannot be read or written; it
+      // is left out, so OK leaves it as it is.
+      try {
+        pens_[identifier] = view->GetPenFromDci(identifier);
+      } catch (std::exception const&) {
+      }
+    }
   }
   if (ui_->line_cb->count() == 0) {
     ui_->line_cb->setEnabled(false);
@@ -180,13 +186,18 @@ void UserDataViewProperties::currentIndexChanged(int index)
 {
   if (index < 0)
     return;
+  auto pen = [this](DataChannelIdentifier const& identifier) {
+    auto const found = pens_.find(identifier);
+    return found != pens_.end() ? found->second : QPen();
+  };
   if (line_properties_ == nullptr) {
-    line_properties_ = new LineProperties(this, pens_.at(current_curve_));
+    line_properties_ = new LineProperties(this, pen(current_curve_));
     ui_->curve_properties_layout->addWidget(line_properties_);
   }
-  pens_[current_curve_] = line_properties_->GetPen();
+  if (pens_.count(current_curve_) != 0)
+    pens_[current_curve_] = line_properties_->GetPen();
   current_curve_ = GetItemData(index);
-  line_properties_->UpdateSelections(pens_.at(current_curve_));
+  line_properties_->UpdateSelections(pen(current_curve_));
 }
 
 void UserDataViewProperties::SetupTable()
@@ -449,7 +460,7 @@ void UserDataViewProperties::SetupPatternCB(QComboBox* combo)
 
 void UserDataViewProperties::accept()
 {
-  if (line_properties_ != nullptr)
+  if (line_properties_ != nullptr && pens_.count(current_curve_) != 0)
     pens_[current_curve_] = line_properties_->GetPen();
   QString name = initial_name_;
   QString const text = ui_->name_line_edit->text();

@@ -3,6 +3,8 @@
 #include "ViewConfigFixture.h"
 
 #include "display/column/UserCombinedViewWidget.h"
+#include "model/DepthChannel.h"
+#include "model/StorageDataChannel.h"
 #include "viewconfig/ColorPicker.h"
 #include "viewconfig/LineProperties.h"
 #include "viewconfig/UserDataViewProperties.h"
@@ -264,6 +266,33 @@ TEST_F(UserPropertiesTest, TrackMenuPropertiesOpensTheDialogForTheCurrentSurvey)
   emit view->customContextMenuRequested(QPoint(5, 5));
   EXPECT_EQ(title, "U");
   EXPECT_NE(frame_->FindUserView(survey_, "Renamed"), nullptr);
+}
+
+TEST_F(UserPropertiesTest, CurveWhoseChannelIsGoneIsListedWithoutANameAndKeepsItsPen)
+{
+  UserDataView* view = UserView("U", {0});
+  DataChannelIdentifier const gone(survey_, "gone", 0);
+  {
+    auto samples = std::make_shared<std::vector<float>>(std::vector<float>{1, 2, 3});
+    auto channel = std::make_shared<StorageDataChannel>(samples, DepthChannel({1000, 1010, 1020}, true), "X",
+                                                        HeaderRow("X", "", "", ""), gone);
+    view->AssignDepthDataChannel(channel, QPen(Qt::darkMagenta));
+    // The project no longer holds the channel once this scope ends.
+  }
+  ASSERT_EQ(view->GetDataChannelIDs().size(), 2u);
+  // The dialog opens: the curve is listed without a name.
+  UserDataViewProperties dialog(*frame_, survey_, "U");
+  auto* curves = dialog.findChild<QComboBox*>("line_cb");
+  ASSERT_EQ(curves->count(), 2);
+  EXPECT_EQ(curves->itemText(1), "");
+  // Showing it in the pen editor and pressing OK writes no pen for it.
+  curves->setCurrentIndex(1);
+  dialog.GetLineProperties()->UpdateSelections(QPen(Qt::yellow));
+  curves->setCurrentIndex(0);
+  dialog.GetLineProperties()->UpdateSelections(QPen(Qt::darkCyan));
+  EXPECT_NO_THROW(dialog.accept());
+  EXPECT_EQ(view->GetDataChannelIDs().size(), 2u);
+  EXPECT_EQ(frame_->GetUserDataViewPen(survey_, "U", Curve(0)).color(), QColor(Qt::darkCyan));
 }
 
 TEST_F(ViewConfigTest, PropertiesCommandWithoutASurveyOpensNothing)
