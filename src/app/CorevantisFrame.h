@@ -173,10 +173,10 @@ public:
   int CopyDataChannelToStorage(DataChannelIdentifier const& channel, int surveyKey) override;
 
   // --- data facade: column windows ---
-  QPointer<ColumnWindow> GetColumnWindow(int surveyKey);
+  QPointer<ColumnWindow> GetColumnWindow(int surveyKey) override;
   QPointer<ColumnWindow> GetColumnWindow(int surveyKey) const;
   QList<UserDataView*> GetUserViews(int surveyKey) override;
-  UserDataView* FindUserView(int surveyKey, QString const& name);
+  UserDataView* FindUserView(int surveyKey, QString const& name) override;
 
   // --- surveys, passes and column windows ---
   void AddNewSurvey(QString const& name);
@@ -209,11 +209,13 @@ public:
   // the setters mark the project modified).
   QPen GetUserDataViewPen(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel) const;
   void SetUserDataViewPen(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel,
-                          QPen const& pen);
+                          QPen const& pen) override;
   void SetUserDataViewScaleInterval(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel,
                                     Interval const& scale);
-  std::vector<FillAreaDefinition> const& GetAreaFillDefinitions(int surveyKey, QString const& viewName) const;
-  void SetAreaFillDefinitions(int surveyKey, QString const& viewName, std::vector<FillAreaDefinition> const& fills);
+  std::vector<FillAreaDefinition> const& GetAreaFillDefinitions(int surveyKey,
+                                                                QString const& viewName) const override;
+  void SetAreaFillDefinitions(int surveyKey, QString const& viewName,
+                              std::vector<FillAreaDefinition> const& fills) override;
   int MoveStorageDataChannelToStorage(int surveyKey, std::shared_ptr<StorageDataChannel> channel) override;
   void DeleteStorageDataChannel(DataChannelIdentifier const& channel) override;
   QString RenameStorageDataChannel(DataChannelIdentifier const& channel, QString const& name) override;
@@ -282,6 +284,10 @@ public slots:
   // Dialog commands: settings and PDF printing.
   void OnSettings();
   void OnGeneratePdf();
+  // View configuration: the visible tracks of the current column window and
+  // the properties of a user track of the current survey.
+  void OnDataViewSelector();
+  void OnUserDataViewProperties(QString const& name);
   // Well-details JSON import.
   void OnImportWellDetails();
   // Depth intervals and pass visibility
@@ -327,6 +333,8 @@ private:
   // "Well Details Window": runs the well-details editor on the stored data.
   void WireWellDetailsCommand();
   void OnWellDetails();
+  // The same for the view-configuration commands.
+  void WireViewConfigCommands();
   // Asks for a DLIS file and remembers its folder; empty when cancelled.
   QString AskForDlisFile();
   void SetSurveyToolbarsEnabled(bool enabled);

@@ -42,8 +42,8 @@ void CorevantisFrame::CreateColumnWindow(int surveyKey)
   connect(columnWindow, &ColumnWindow::DepthShiftCompleted_Signal, shift, [shift] { shift->setChecked(false); });
   connect(columnWindow, &ColumnWindow::ApplyShift_Signal, this, &CorevantisFrame::OnApplyShift);
   connect(columnWindow, &ColumnWindow::ApplyStretch_Signal, this, &CorevantisFrame::OnApplyStretch);
-  // The user-view properties dialog connects ShowUserDataViewProperties_Signal
-  // when it arrives.
+  connect(columnWindow, &ColumnWindow::ShowUserDataViewProperties_Signal, this,
+          &CorevantisFrame::OnUserDataViewProperties);
   connect(this, &CorevantisFrame::SeparatorChange_Signal, columnWindow, &ColumnWindow::SeparatorChange_Signal);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 class BaseDataChannel;
 class BaseDepthDataChannel;
+class ColumnWindow;
 class DataChannelIdentifier;
 class Depth;
 class DepthLogPass;
@@ -19,8 +21,10 @@ class PipeStringData;
 class WellComponent;
 class Zone;
 class ZoneTrack;
+struct FillAreaDefinition;
 class HeaderRow;
 class LogPassIdentifier;
+class QPen;
 struct LogPassProperties;
 class QWidget;
 class StorageDataChannel;
@@ -113,6 +117,17 @@ public:
   virtual void SetComponents(QList<WellComponent> const& components) = 0;
   virtual QString GetWellName() const = 0;
   virtual void SetWellName(QString const& name) = 0;
+  // --- view configuration dialogs ---
+  // The survey's column window; throws std::out_of_range when it has none.
+  virtual QPointer<ColumnWindow> GetColumnWindow(int surveyKey) = 0;
+  // The first user track of that name, or null.
+  virtual UserDataView* FindUserView(int surveyKey, QString const& name) = 0;
+  virtual void SetUserDataViewPen(int surveyKey, QString const& viewName, DataChannelIdentifier const& channel,
+                                  QPen const& pen) = 0;
+  virtual std::vector<FillAreaDefinition> const& GetAreaFillDefinitions(int surveyKey,
+                                                                        QString const& viewName) const = 0;
+  virtual void SetAreaFillDefinitions(int surveyKey, QString const& viewName,
+                                      std::vector<FillAreaDefinition> const& fills) = 0;
 
 protected:
   DataFacade() = default;

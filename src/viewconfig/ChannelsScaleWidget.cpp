@@ -1,6 +1,7 @@
 #include "viewconfig/ChannelsScaleWidget.h"
 
 #include "display/column/CombinedDataViewWidget.h"
+#include "display/views/BaseDataView.h"
 #include "display/views/ScaleItemParameters.h"
 #include "model/core/Corevantis.h"
 #include "model/core/SettingsSingleton.h"
@@ -8,6 +9,19 @@
 #include "ui_ChannelsScaleWidget.h"
 
 #include <QDoubleValidator>
+#include <QPushButton>
+
+namespace {
+
+// The backgrounds of accepted and rejected input; built on use, since the
+// colours are globals of another library.
+QString StyleSheet(QColor const& colour)
+{
+  return QStringLiteral("QLineEdit { background: %1;}").arg(colour.name());
+}
+QString const DEFAULT_INPUT_STYLE_SHEET = QStringLiteral("QLineEdit { background: ;}");
+
+}  // namespace
 
 ChannelsScaleWidget::ChannelsScaleWidget(QWidget* parent, CombinedDataViewWidget* view)
   : QWidget(parent), ui_(new Ui_ChannelsScaleWidget), view_(view)
@@ -27,6 +41,11 @@ ChannelsScaleWidget::ChannelsScaleWidget(QWidget* parent, CombinedDataViewWidget
           &ChannelsScaleWidget::CurvesCBChanged);
   connect(ui_->min_le, &QLineEdit::textEdited, this, &ChannelsScaleWidget::OnMinIntervalChanged);
   connect(ui_->max_le, &QLineEdit::textEdited, this, &ChannelsScaleWidget::OnMaxIntervalChanged);
+  connect(ui_->pb_entire_interval, &QPushButton::clicked, this, &ChannelsScaleWidget::OnEntireInterval);
+  connect(ui_->pb_visible_interval, &QPushButton::clicked, this, &ChannelsScaleWidget::OnVisibleInterval);
+  connect(ui_->pb_apply_to_all_curves, &QPushButton::clicked, this, &ChannelsScaleWidget::OnApplyToAllCurves);
+  connect(ui_->pb_apply_to_similar_curves, &QPushButton::clicked, this,
+          &ChannelsScaleWidget::OnApplyToSimilarCurves);
 
   auto* validator = new QDoubleValidator(this);
   validator->setLocale(SettingsSingleton::Instance()->GetLocale());
@@ -46,7 +65,8 @@ bool ChannelsScaleWidget::BothAcceptable() const
 
 void ChannelsScaleWidget::UpdateScaleVector(int index)
 {
-  if (index < 0 || static_cast<std::size_t>(index) >= records_.size() || !BothAcceptable())
+  // Equal values would give the curve a scale without width.
+  if (index < 0 || static_cast<std::size_t>(index) >= records_.size() || !InputIsValid())
     return;
   float const left = Corevantis::StringToFloatType(ui_->min_le->text(), nullptr);
   float const right = Corevantis::StringToFloatType(ui_->max_le->text(), nullptr);
@@ -66,6 +86,8 @@ void ChannelsScaleWidget::UpdateLineEdits(int cb_index)
   ui_->min_le->setText(locale.toString(record.scale.min, 'g', 6));
   ui_->max_le->setText(locale.toString(record.scale.max, 'g', 6));
   ui_->label_unit->setText(record.header_row.unit);
+  ui_->min_le->setStyleSheet(DEFAULT_INPUT_STYLE_SHEET);
+  ui_->max_le->setStyleSheet(DEFAULT_INPUT_STYLE_SHEET);
 }
 
 void ChannelsScaleWidget::CurvesCBChanged(int index)
@@ -78,21 +100,74 @@ void ChannelsScaleWidget::CurvesCBChanged(int index)
   }
 }
 
-void ChannelsScaleWidget::Validate()
+bool ChannelsScaleWidget::InputIsValid() const
 {
   // Equal left and right values give a scale without width.
-  bool const valid = BothAcceptable() && Corevantis::StringToFloatType(ui_->min_le->text(), nullptr) !=
-                                           Corevantis::StringToFloatType(ui_->max_le->text(), nullptr);
+  return BothAcceptable() && Corevantis::StringToFloatType(ui_->min_le->text(), nullptr) !=
+                               Corevantis::StringToFloatType(ui_->max_le->text(), nullptr);
+}
+
+void ChannelsScaleWidget::Validate(QLineEdit* edited)
+{
+  bool const valid = InputIsValid();
+  edited->setStyleSheet(StyleSheet(valid ? Corevantis::VALID_INPUT_COLOR : Corevantis::INVALID_INPUT_COLOR));
   ui_->curves_cb->setEnabled(valid);
   emit InputChange(valid);
 }
 
 void ChannelsScaleWidget::OnMinIntervalChanged(QString const&)
 {
-  Validate();
+  Validate(ui_->min_le);
 }
 
 void ChannelsScaleWidget::OnMaxIntervalChanged(QString const&)
 {
-  Validate();
+  Validate(ui_->max_le);
+}
+
+void ChannelsScaleWidget::ApplyToRecords(bool similarOnly)
+{
+  // Without a shown record there is no unit to compare and nothing was typed
+  // for any record; invalid input would give every curve an empty field's 0 or
+  // a scale without width.
+  if (shown_index_ < 0 || static_cast<std::size_t>(shown_index_) >= records_.size() || !InputIsValid())
+    return;
+  float const left = Corevantis::StringToFloatType(ui_->min_le->text(), nullptr);
+  float const right = Corevantis::StringToFloatType(ui_->max_le->text(), nullptr);
+  QString const unit = records_[static_cast<std::size_t>(shown_index_)]->header_row.unit.toLower();
+  for (std::shared_ptr<ScaleItemParameters> const& record : records_) {
+    if (!similarOnly || record->header_row.unit.toLower() == unit)
+      record->scale = Interval(left, right);
+  }
+}
+
+void ChannelsScaleWidget::OnApplyToAllCurves()
+{
+  ApplyToRecords(false);
+}
+
+void ChannelsScaleWidget::OnApplyToSimilarCurves()
+{
+  ApplyToRecords(true);
+}
+
+void ChannelsScaleWidget::FitShownRecord(std::vector<Interval> const& ranges)
+{
+  int const index = ui_->curves_cb->currentIndex();
+  if (index < 0 || static_cast<std::size_t>(index) >= records_.size() ||
+      static_cast<std::size_t>(index) >= ranges.size())
+    return;
+  records_[static_cast<std::size_t>(index)]->scale =
+    BaseDataView::CalculateDefaultHorizontalScale(ranges[static_cast<std::size_t>(index)]);
+  UpdateLineEdits(index);
+}
+
+void ChannelsScaleWidget::OnEntireInterval()
+{
+  FitShownRecord(view_->GetMinMaxInInterval(Depth(-1), Depth(-1)));
+}
+
+void ChannelsScaleWidget::OnVisibleInterval()
+{
+  FitShownRecord(view_->GetMinMaxInVisibleInterval());
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 class CombinedDataViewWidget;
+class Interval;
+class QLineEdit;
 class Ui_ChannelsScaleWidget;
 struct ScaleItemParameters;
 
@@ -22,7 +24,7 @@ public:
   ~ChannelsScaleWidget() override;
 
   // Stores the two fields into the record at the index when both hold
-  // acceptable numbers.
+  // acceptable, different numbers.
   void UpdateScaleVector(int index);
   // The edited records, the shown one updated from the fields.
   std::vector<std::shared_ptr<ScaleItemParameters>> GetScaleVector();
@@ -35,10 +37,23 @@ public slots:
   void UpdateLineEdits(int cb_index);
   void OnMinIntervalChanged(QString const& text);
   void OnMaxIntervalChanged(QString const& text);
+  // Both fields into every record; into the records of the shown record's
+  // unit (letter case aside). Nothing while the input is not valid or no
+  // record is shown.
+  void OnApplyToAllCurves();
+  void OnApplyToSimilarCurves();
+  // The shown record's default scale over its values in the whole depth range
+  // or in the visible depths; nothing when no record is shown.
+  void OnEntireInterval();
+  void OnVisibleInterval();
 
 private:
   bool BothAcceptable() const;
-  void Validate();
+  // Both fields acceptable and their values different.
+  bool InputIsValid() const;
+  void Validate(QLineEdit* edited);
+  void ApplyToRecords(bool similarOnly);
+  void FitShownRecord(std::vector<Interval> const& ranges);
 
   Ui_ChannelsScaleWidget* ui_;
   int shown_index_ = -1;

@@ -4,6 +4,7 @@
 #include "display/column/ImageScale.h"
 #include "display/column/ImageScaleItem.h"
 #include "display/views/ImageDataView.h"
+#include "viewconfig/ImageScaleDialog.h"
 #include "model/DepthLogPass.h"
 
 #include <QAbstractScrollArea>
@@ -90,7 +91,12 @@ void ImageCombinedViewWidget::SetColorScaleName(QString const& name)
   view_->SetColorScaleName(name);
 }
 
-void ImageCombinedViewWidget::OnShowScaleMenu() {}
+void ImageCombinedViewWidget::OnShowScaleMenu()
+{
+  ImageScaleDialog dialog(this, this, view_);
+  if (dialog.exec() == QDialog::Accepted)
+    SetColorScaleName(dialog.GetColorScaleName());
+}
 
 void ImageCombinedViewWidget::ShowContextMenu(QPoint const& position)
 {
@@ -100,7 +106,6 @@ void ImageCombinedViewWidget::ShowContextMenu(QPoint const& position)
   QMenu menu;
   QAction* scales = menu.addAction(QStringLiteral("ColorMap Scales"));
   connect(scales, &QAction::triggered, this, &ImageCombinedViewWidget::OnShowScaleMenu);
-  scales->setEnabled(false);
   menu.exec(origin->mapToGlobal(position));
   update();
 }

@@ -41,9 +41,10 @@ public:
   void SetColorScaleName(QString const& name);
 
 public slots:
-  // The image scale dialog; it comes with the view-configuration dialogs.
+  // The image scale dialog: Apply and OK set the colour interval, OK also the
+  // colour scale.
   void OnShowScaleMenu();
-  // "ColorMap Scales" (disabled until the image scale dialog exists).
+  // "ColorMap Scales".
   void ShowContextMenu(QPoint const& position);
 
 private:

@@ -27,6 +27,7 @@ public:
             QString const& xUnit, QString const& yUnit, bool equalScale, Qt::WindowFlags flags);
 
   int GetChartWidth() const;
+  QString const& GetTitle() const { return title_; }
   int GetChartHeight() const;
   int ConvertValueToX(float x) const;
   int ConvertValueToY(float y) const;
