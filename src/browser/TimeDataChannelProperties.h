@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class BaseTable;
+class TimeLogDataChannel;
+
+namespace Ui {
+class DataChannelProperties;
+}
+
+// The samples of a time-log channel as a read-only table of time in seconds
+// against value.
+class TimeDataChannelProperties : public QDialog
+{
+public:
+  TimeDataChannelProperties(QWidget* parent, TimeLogDataChannel const* channel);
+  ~TimeDataChannelProperties() override;
+
+  BaseTable* GetTable() const;
+
+private:
+  Ui::DataChannelProperties* ui;
+};
