@@ -38,17 +38,32 @@ void ShowError(QWidget* parent, QString const& text)
   box.exec();
 }
 
+// The lookups throw for an identifier that names nothing; a command on a pass
+// or channel that is gone does nothing.
+template <typename Lookup>
+auto Find(Lookup&& lookup) -> decltype(lookup().lock())
+{
+  try
+  {
+    return lookup().lock();
+  }
+  catch (std::exception const&)
+  {
+    return nullptr;
+  }
+}
+
 // Copies the channel with its survey and pass number in the name, lets `change`
 // work on the copy and hands it to the survey's data storage.
 int StoreChangedCopy(DataFacade& facade, DataChannelIdentifier const& identifier, QString const& suffix,
                      std::function<void(StorageDataChannel&)> const& change, QWidget* parent)
 {
+  auto const source = Find([&] { return facade.GetDepthDataChannel(identifier); });
+  if (!source)
+    return -1;
   try
   {
     int const passNumber = facade.GetLogPassNumber(identifier.logPassIdentifier);
-    auto const source = facade.GetDepthDataChannel(identifier).lock();
-    if (!source)
-      return -1;
     auto copy = std::make_shared<StorageDataChannel>(source.get(), passNumber);
     copy->SetName(copy->GetName() + suffix);
     change(*copy);
@@ -68,7 +83,7 @@ bool ShowDepthLogPassProperties(DataFacade& facade, LogPassIdentifier const& pas
   LogPassProperties properties;
   std::unique_ptr<DepthLogPropertiesDlg> dialog;
   {
-    auto const log = facade.GetDepthLogPass(pass).lock();
+    auto const log = Find([&] { return facade.GetDepthLogPass(pass); });
     if (!log)
       return false;
     properties = log->GetProperties();
@@ -92,7 +107,7 @@ bool ShowTimeLogProperties(DataFacade& facade, LogPassIdentifier const& timeLog,
   Depth openedDepth;
   std::unique_ptr<TimeLogPropertiesDlg> dialog;
   {
-    auto const log = facade.GetTimeLog(timeLog).lock();
+    auto const log = Find([&] { return static_cast<DataFacade const&>(facade).GetTimeLog(timeLog); });
     if (!log)
       return false;
     properties = log->GetProperties();
@@ -111,7 +126,7 @@ bool ShowTimeLogProperties(DataFacade& facade, LogPassIdentifier const& timeLog,
   double const after = depth.GetValue_metric();
   if (std::isnan(before) || std::isnan(after) || before != after)
   {
-    auto const writable = facade.GetTimeLog(timeLog).lock();
+    auto const writable = Find([&] { return facade.GetTimeLog(timeLog); });
     if (writable)
     {
       writable->SetLogDepth(depth);
@@ -175,7 +190,7 @@ void ShowDepthDataChannelValues(DataFacade& facade, DataChannelIdentifier const&
 {
   std::unique_ptr<DepthDataChannelProperties> dialog;
   {
-    auto const source = facade.GetDepthDataChannel(channel).lock();
+    auto const source = Find([&] { return facade.GetDepthDataChannel(channel); });
     if (!source)
       return;
     dialog = std::make_unique<DepthDataChannelProperties>(parent, source.get());
@@ -187,7 +202,7 @@ void ShowTimeDataChannelValues(DataFacade& facade, DataChannelIdentifier const& 
 {
   std::unique_ptr<TimeDataChannelProperties> dialog;
   {
-    auto const source = facade.GetTimeDataChannel(channel).lock();
+    auto const source = Find([&] { return facade.GetTimeDataChannel(channel); });
     if (!source)
       return;
     dialog = std::make_unique<TimeDataChannelProperties>(parent, source.get());
@@ -199,7 +214,7 @@ bool ShowStorageDataChannelProperties(DataFacade& facade, int surveyKey, int sto
 {
   std::unique_ptr<StorageDataChannelProperties> dialog;
   {
-    auto const source = facade.GetStorageDataChannel(surveyKey, storageKey).lock();
+    auto const source = Find([&] { return facade.GetStorageDataChannel(surveyKey, storageKey); });
     if (!source)
       return false;
     dialog = std::make_unique<StorageDataChannelProperties>(parent, source.get());

@@ -14,6 +14,8 @@ class DataChannelProperties;
 // settings depth unit) against value.
 class DepthDataChannelProperties : public QDialog
 {
+  Q_OBJECT
+
 public:
   DepthDataChannelProperties(QWidget* parent, BaseDepthDataChannel const* channel);
   ~DepthDataChannelProperties() override;

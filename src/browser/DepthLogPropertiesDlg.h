@@ -8,6 +8,8 @@ class DepthShiftStretch;
 // Log properties of a depth log pass, with its depth shift and stretch.
 class DepthLogPropertiesDlg : public BaseLogPropertiesDlg
 {
+  Q_OBJECT
+
 public:
   DepthLogPropertiesDlg(QWidget* parent, QString const& filePath, QPen const& pen, LASHeaderSection const& version,
                         LASHeaderSection const& wellInformation, LASHeaderSection const& curveInformation,

@@ -9,6 +9,8 @@ class QTableWidget;
 // per row, tall enough to show every row.
 class LASHeaderTable : public QGroupBox
 {
+  Q_OBJECT
+
 public:
   LASHeaderTable(QString const& title, LASHeaderSection const& section);
 

@@ -11,6 +11,8 @@ class HeaderRowEditor;
 // Edits the curve row (mnemonic, description, data, unit) of a storage channel.
 class StorageDataChannelInfoEditor : public QWidget
 {
+  Q_OBJECT
+
 public:
   StorageDataChannelInfoEditor(HeaderRow const& row, QWidget* parent);
   ~StorageDataChannelInfoEditor() override;

@@ -15,6 +15,8 @@ class StorageDataChannelInfoEditor;
 // cannot be used.
 class StorageDataChannelProperties : public DepthDataChannelProperties
 {
+  Q_OBJECT
+
 public:
   StorageDataChannelProperties(QWidget* parent, StorageDataChannel const* channel);
 

@@ -13,6 +13,8 @@ class DataChannelProperties;
 // against value.
 class TimeDataChannelProperties : public QDialog
 {
+  Q_OBJECT
+
 public:
   TimeDataChannelProperties(QWidget* parent, TimeLogDataChannel const* channel);
   ~TimeDataChannelProperties() override;

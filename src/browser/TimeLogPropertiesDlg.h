@@ -8,6 +8,8 @@ class QLineEdit;
 // Log properties of a time log, with its recording depth.
 class TimeLogPropertiesDlg : public BaseLogPropertiesDlg
 {
+  Q_OBJECT
+
 public:
   TimeLogPropertiesDlg(QWidget* parent, QString const& filePath, QPen const& pen, LASHeaderSection const& version,
                        LASHeaderSection const& wellInformation, LASHeaderSection const& curveInformation,

@@ -10,10 +10,23 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUrl>
 
 #include <vector>
 
 namespace cxtest {
+
+// Receives the URLs handed to the system's file manager.
+class UrlCatcher : public QObject
+{
+  Q_OBJECT
+
+public:
+  QList<QUrl> urls;
+
+public slots:
+  void Open(QUrl const& url) { urls << url; }
+};
 
 // A main window with the channel-tool fixtures loaded through its LAS import,
 // each into the one survey (key 0).
@@ -23,6 +36,7 @@ protected:
   void SetUp() override
   {
     FrameDataTest::SetUp();
+    UseUnitAndFormat(true, US);
     survey_ = NewSurvey("S");
   }
 
