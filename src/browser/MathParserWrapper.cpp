@@ -27,7 +27,12 @@ char const kMoreThanOneResult[] =
 }
 
 MathParserWrapper::MathParserWrapper(DataFacade& mainWindow_, QString const& expression_)
-  : mainWindow(mainWindow_), expression(expression_)
+  : mainWindow(&mainWindow_), expression(expression_)
+{
+  parser.SetExpr(expression.toStdString());
+}
+
+MathParserWrapper::MathParserWrapper(QString const& expression_) : mainWindow(nullptr), expression(expression_)
 {
   parser.SetExpr(expression.toStdString());
 }
@@ -48,9 +53,11 @@ void MathParserWrapper::AssignInput(std::vector<QString> const& names,
 
 void MathParserWrapper::AssignInput(std::vector<QString> const& names, std::vector<DataChannelIdentifier> identifiers)
 {
+  if (mainWindow == nullptr)
+    throw std::invalid_argument("MathParserWrapper: no main window to look channels up");
   variableNames.insert(variableNames.end(), names.begin(), names.end());
   for (DataChannelIdentifier const& identifier : identifiers)
-    inputChannels.push_back(mainWindow.GetDepthDataChannel(identifier).lock());
+    inputChannels.push_back(mainWindow->GetDepthDataChannel(identifier).lock());
 }
 
 void MathParserWrapper::AssignInput(std::vector<QString> names, std::vector<double>& values)

@@ -22,13 +22,15 @@ class MathParserWrapper
 {
 public:
   MathParserWrapper(DataFacade& mainWindow, QString const& expression);
+  // Without main window: for callers that bind channels they hold, or doubles.
+  explicit MathParserWrapper(QString const& expression);
 
   // Channel bindings: name i goes with channel i.
   void AssignInput(QString const& name, std::shared_ptr<BaseDepthDataChannel const> channel);
   void AssignInput(std::vector<QString> const& names,
                    std::vector<std::shared_ptr<BaseDepthDataChannel const>> channels);
   // Looks every channel up through the main window; an identifier that names
-  // nothing makes the lookup throw.
+  // nothing makes the lookup throw (as does a wrapper made without main window).
   void AssignInput(std::vector<QString> const& names, std::vector<DataChannelIdentifier> identifiers);
   // Binds each name at once to the caller's double at the same position. The
   // vector must outlive the evaluations and must not be resized meanwhile.
@@ -52,7 +54,7 @@ private:
   void RequireSingleResult() const;
 
   mu::Parser parser;
-  DataFacade& mainWindow;
+  DataFacade* mainWindow;
   std::vector<QString> variableNames;
   std::vector<std::shared_ptr<BaseDepthDataChannel const>> inputChannels;
   QString expression;
