@@ -368,4 +368,20 @@ TEST_F(PropertyDialogs, TimeLogDialogWritesOnlyAChangedDepth)
   }
 }
 
+TEST_F(PropertyDialogs, CommandsOnVanishedDataOpenNothing)
+{
+  LogPassIdentifier const gone(survey_, "no such hash");
+  ModalScript script;
+  script.Then([](QWidget* widget) { static_cast<QDialog*>(widget)->reject(); });
+  EXPECT_FALSE(ChannelCommands::ShowDepthLogPassProperties(*frame_, gone, nullptr));
+  EXPECT_FALSE(ChannelCommands::ShowTimeLogProperties(*frame_, gone, nullptr));
+  ChannelCommands::ShowDepthDataChannelValues(*frame_, DataChannelIdentifier(gone, 0), nullptr);
+  ChannelCommands::ShowTimeDataChannelValues(*frame_, DataChannelIdentifier(gone, 0), nullptr);
+  EXPECT_FALSE(ChannelCommands::ShowStorageDataChannelProperties(*frame_, survey_, 42, nullptr));
+  EXPECT_EQ(ChannelCommands::DifferentiateDataChannel(*frame_, DataChannelIdentifier(gone, 0), nullptr), -1);
+  QTest::qWait(50);
+  EXPECT_EQ(script.Remaining(), 1u);
+  EXPECT_TRUE(frame_->GetStorageKeys(survey_).isEmpty());
+}
+
 }  // namespace
