@@ -128,6 +128,11 @@ public:
                                                                         QString const& viewName) const = 0;
   virtual void SetAreaFillDefinitions(int surveyKey, QString const& viewName,
                                       std::vector<FillAreaDefinition> const& fills) = 0;
+  // --- channel tools: names for the input selectors, the writable time log ---
+  virtual QString GetSurveyName(int surveyKey) const = 0;
+  virtual QList<QString> GetDepthLogNames(int surveyKey) const = 0;
+  virtual QList<QString> GetDataChannelNames(LogPassIdentifier const& pass) const = 0;
+  virtual std::weak_ptr<TimeLog> GetTimeLog(LogPassIdentifier const& pass) = 0;
 
 protected:
   DataFacade() = default;
