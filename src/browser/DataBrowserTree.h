@@ -95,6 +95,7 @@ public slots:
   void ShowContextMenu(QPoint const& position);
   void OnAddToDataview();
   void OnAddNewUserView();
+  void OnAddNewImageView();
   void OnFilterDataChannel();
   void OnDifferentiateDataChannel();
   void OnMathOperation();

@@ -1,6 +1,7 @@
 // The project tree's commands: context menu, Delete key, rename in place,
 // new views, "Add To...", the channel tools, export, and drag and drop.
 #include "browser/BaseTreeWidgetItem.h"
+#include "browser/ChannelCommands.h"
 #include "browser/DataBrowserTree.h"
 #include "browser/DataFacade.h"
 #include "display/views/UserDataView.h"
@@ -8,6 +9,7 @@
 #include "model/core/Length.h"
 #include "model/core/SettingsSingleton.h"
 #include "model/core/SlotExceptionGuard.h"
+#include "viewconfig/ImageCreationDialog.h"
 
 #include <QAction>
 #include <QDebug>
@@ -38,10 +40,8 @@ struct MenuEntry
 const MenuEntry MenuEntries[] = {
     {MENU_NEW_USER_VIEW, "New UserView", ":/Icons/DataBrowser/New User View.svg",
      ":/Icons/DataBrowser/New User View.svg", &DataBrowserTree::OnAddNewUserView},
-    // Creating an image view needs the image creation dialog of the view
-    // configuration; until it is there the entry has no command.
     {MENU_NEW_IMAGE_VIEW, "New ImageView", ":/Icons/DataBrowser/New Image View.svg",
-     ":/Icons/DataBrowser/New Image View.svg", nullptr},
+     ":/Icons/DataBrowser/New Image View.svg", &DataBrowserTree::OnAddNewImageView},
     {MENU_ADD_TO, "Add To...", ":/Icons/DataBrowser/AddChannelToDataview.svg",
      ":/Icons/DataBrowser/DarkTheme/AddChannelToDataview.svg", nullptr},
     {MENU_MATH, "Math Operation", ":/Icons/DataBrowser/Math.svg", ":/Icons/DataBrowser/DarkTheme/Math.svg",
@@ -59,36 +59,11 @@ const MenuEntry MenuEntries[] = {
     {MENU_PROPERTIES, "Properties", ":/Icons/Settings.svg", ":/Icons/Settings.svg", &DataBrowserTree::OnProperties},
 };
 
-// Whether a node kind's entry can be used yet. The entries whose dialogs come
-// with the channel tools and the view configuration are shown disabled until
-// then; this is the one place that switches them on.
+// Whether a node kind's entry can be used: every entry except the properties
+// of an image view, which has nothing to show.
 bool IsEntryEnabled(TreeItemType type, int bit)
 {
-  switch (bit)
-  {
-  case MENU_MATH:           // channel tools: the maths dialog
-  case MENU_FILTER:         // channel tools: moving average
-  case MENU_DIFFERENTIATE:  // channel tools: derivative
-    return false;
-  case MENU_NEW_IMAGE_VIEW:  // view configuration: image creation dialog
-    return false;
-  case MENU_PROPERTIES:
-    switch (type)
-    {
-    case DEPTH_LOG_PASS_ITEM:         // channel tools: depth log properties
-    case TIME_LOG_ITEM:               // channel tools: time log properties
-    case LOG_PASS_DATA_CHANNEL_ITEM:  // channel tools: value table
-    case TIME_LOG_DATA_CHANNEL_ITEM:  // channel tools: value table
-    case STORAGE_DATA_CHANNEL_ITEM:   // channel tools: storage channel properties
-      return false;
-    case USER_VIEW_ITEM:  // view configuration: user view properties
-      return false;
-    default:  // image views: nothing to show
-      return false;
-    }
-  default:
-    return true;
-  }
+  return !(bit == MENU_PROPERTIES && type == IMAGE_VIEW_ITEM);
 }
 
 }  // namespace
@@ -184,6 +159,14 @@ void DataBrowserTree::OnAddNewUserView()
   });
 }
 
+void DataBrowserTree::OnAddNewImageView()
+{
+  RunGuarded("void DataBrowserTree::OnAddNewImageView()", [&] {
+    if (BaseTreeWidgetItem* node = CurrentNode())
+      CreateImageDataViewFromDialog(frame, node->GetTreeItemData().identifier.logPassIdentifier.surveyKey, this);
+  });
+}
+
 void DataBrowserTree::OnMathOperation()
 {
   RunGuarded("void DataBrowserTree::OnMathOperation()", [&] {
@@ -198,16 +181,8 @@ void DataBrowserTree::OnFilterDataChannel()
     BaseTreeWidgetItem* node = CurrentNode();
     if (node == nullptr)
       return;
-    SettingsSingleton const& settings = *SettingsSingleton::Instance();
-    const QString label = QStringLiteral("[") + settings.GetDepthUnit() + QStringLiteral("]") +
-                          QStringLiteral("  -  Decimal Separator: ") + settings.GetLocale().decimalPoint();
-    bool ok = false;
-    const double value = QInputDialog::getDouble(this, QStringLiteral("Filter Length"), label,
-                                                 settings.IsMetricDepth() ? 2.0 : 5.0, 0.0, 1000.0, 1, &ok,
-                                                 Qt::WindowFlags(), 1.0);
-    if (!ok)
-      return;
-    node->OnFilter(Depth(Length::FROM_SETTINGS_UNIT(static_cast<float>(value))));
+    if (const std::optional<Depth> length = ChannelCommands::AskFilterLength(this))
+      node->OnFilter(*length);
   });
 }
 

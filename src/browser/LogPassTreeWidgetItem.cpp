@@ -1,5 +1,7 @@
 #include "browser/LogPassTreeWidgetItem.h"
 
+#include "browser/ChannelCommands.h"
+
 #include "browser/DataFacade.h"
 #include "las/ExportDialog.h"
 #include "las/LogfileExporterThread.h"
@@ -206,4 +208,63 @@ void StorageDataChannelTreeWidgetItem::setData(int column, int role, QVariant co
     const QString stored = frame.RenameStorageDataChannel(GetTreeItemData().identifier, value.toString());
     QTreeWidgetItem::setData(column, Qt::EditRole, stored);
   });
+}
+
+// --- the channel tools ---
+
+void LogPassTreeWidgetItem::OnProperties()
+{
+  ChannelCommands::ShowDepthLogPassProperties(frame, GetTreeItemData().identifier.logPassIdentifier, treeWidget());
+}
+
+void TimeLogTreeWidgetItem::OnProperties()
+{
+  ChannelCommands::ShowTimeLogProperties(frame, GetTreeItemData().identifier.logPassIdentifier, treeWidget());
+}
+
+void LogPassDataChannelTreeWidgetItem::OnProperties()
+{
+  ChannelCommands::ShowDepthDataChannelValues(frame, GetTreeItemData().identifier, treeWidget());
+}
+
+int LogPassDataChannelTreeWidgetItem::OnMath()
+{
+  return ChannelCommands::RunMathOperation(frame, GetTreeItemData().identifier, treeWidget());
+}
+
+void LogPassDataChannelTreeWidgetItem::OnFilter(Depth const& filterLength)
+{
+  ChannelCommands::FilterDataChannel(frame, GetTreeItemData().identifier, filterLength, treeWidget());
+}
+
+void LogPassDataChannelTreeWidgetItem::OnDifferentiate()
+{
+  ChannelCommands::DifferentiateDataChannel(frame, GetTreeItemData().identifier, treeWidget());
+}
+
+void TimeLogDataChannelTreeWidgetItem::OnProperties()
+{
+  ChannelCommands::ShowTimeDataChannelValues(frame, GetTreeItemData().identifier, treeWidget());
+}
+
+void StorageDataChannelTreeWidgetItem::OnProperties()
+{
+  TreeItemData const data = GetTreeItemData();
+  ChannelCommands::ShowStorageDataChannelProperties(frame, data.identifier.logPassIdentifier.surveyKey,
+                                                    data.identifier.channelIndex, treeWidget());
+}
+
+int StorageDataChannelTreeWidgetItem::OnMath()
+{
+  return ChannelCommands::RunMathOperation(frame, GetTreeItemData().identifier, treeWidget());
+}
+
+void StorageDataChannelTreeWidgetItem::OnFilter(Depth const& filterLength)
+{
+  ChannelCommands::FilterDataChannel(frame, GetTreeItemData().identifier, filterLength, treeWidget());
+}
+
+void StorageDataChannelTreeWidgetItem::OnDifferentiate()
+{
+  ChannelCommands::DifferentiateDataChannel(frame, GetTreeItemData().identifier, treeWidget());
 }

@@ -20,6 +20,7 @@ public:
   void DeleteItem() override;
   int GetMenuFlags() override;
   void OnExport() override;
+  void OnProperties() override;
 
 private:
   DataFacade& frame;
@@ -34,6 +35,7 @@ public:
   void DropAction(TreeItemData const& dropped) override;
   void DeleteItem() override;
   int GetMenuFlags() override;
+  void OnProperties() override;
 
 private:
   DataFacade& frame;
@@ -48,6 +50,10 @@ public:
                                    LogPassIdentifier const& pass, int channelIndex, HeaderRow const& curveRow);
   void DropAction(TreeItemData const& dropped) override;
   int GetMenuFlags() override;
+  void OnProperties() override;
+  int OnMath() override;
+  void OnFilter(Depth const& filterLength) override;
+  void OnDifferentiate() override;
 
 private:
   DataFacade& frame;
@@ -61,6 +67,7 @@ public:
                                    LogPassIdentifier const& log, int channelIndex, HeaderRow const& curveRow);
   void DropAction(TreeItemData const& dropped) override;
   int GetMenuFlags() override;
+  void OnProperties() override;
 
 private:
   DataFacade& frame;
@@ -76,6 +83,10 @@ public:
   void DropAction(TreeItemData const& dropped) override;
   void DeleteItem() override;
   int GetMenuFlags() override;
+  void OnProperties() override;
+  int OnMath() override;
+  void OnFilter(Depth const& filterLength) override;
+  void OnDifferentiate() override;
   // The edit role renames the channel through the main window and shows the
   // name the storage gave it; every other role is stored as given.
   void setData(int column, int role, QVariant const& value) override;

@@ -6,6 +6,7 @@
 #include "model/DataChannelIdentifier.h"
 #include "model/Survey.h"
 #include "model/core/SlotExceptionGuard.h"
+#include "viewconfig/UserDataViewProperties.h"
 
 #include <QIcon>
 
@@ -56,6 +57,13 @@ void UserViewTreeWidgetItem::DropAction(TreeItemData const& dropped)
 void UserViewTreeWidgetItem::DeleteItem()
 {
   frame.DeleteCustomDataView(SurveyKeyOf(this), ViewNameOf(this));
+}
+
+void UserViewTreeWidgetItem::OnProperties()
+{
+  TreeItemData const data = GetTreeItemData();
+  UserDataViewProperties dialog(frame, data.identifier.logPassIdentifier.surveyKey, data.identifier.logPassIdentifier.hash);
+  dialog.exec();
 }
 
 int UserViewTreeWidgetItem::GetMenuFlags()

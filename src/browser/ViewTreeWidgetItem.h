@@ -17,6 +17,8 @@ public:
   void DropAction(TreeItemData const& dropped) override;
   void DeleteItem() override;
   int GetMenuFlags() override;
+  // Opens the view's properties dialog (name, pens, area fills).
+  void OnProperties() override;
   // The edit role asks the main window to rename the view; the node takes
   // the name actually given when the main window reports it (Rename).
   void setData(int column, int role, QVariant const& value) override;

@@ -277,10 +277,10 @@ TEST_F(DataBrowserTree_, ContextMenusPerNodeKind)
   ASSERT_NE(DropNode(Channel("IDGR"), StorageNode()), Qt::IgnoreAction);
   QTreeWidgetItem* stored = StorageNode()->child(0);
   // No user view yet: no "Add To...".
-  EXPECT_EQ(Menu(Channel("GSGR")), (std::vector<ShownEntry>{{"Math Operation", false},
-                                                             {"Filter Datachannel", false},
-                                                             {"Differentiate", false},
-                                                             {"Properties", false}}));
+  EXPECT_EQ(Menu(Channel("GSGR")), (std::vector<ShownEntry>{{"Math Operation", true},
+                                                             {"Filter Datachannel", true},
+                                                             {"Differentiate", true},
+                                                             {"Properties", true}}));
   EXPECT_EQ(frame_->CreateUserDataView(survey_, "U"), "U");
   EXPECT_EQ(frame_->CreateImageDataView(pass_, "ACCL", "Brown", "I"), "I");
   frame_->AddDataChannelToUserDataView("U", DataChannelIdentifier(pass_, 0), survey_);
@@ -292,22 +292,22 @@ TEST_F(DataBrowserTree_, ContextMenusPerNodeKind)
   };
   const std::vector<Case> cases{
       {Node({"Survey 1"}), {{"Rename", true}, {"Delete", true}}},
-      {PassNode(), {{"Export", true}, {"Delete", true}, {"Properties", false}}},
+      {PassNode(), {{"Export", true}, {"Delete", true}, {"Properties", true}}},
       {Channel("GSGR"),
-       {{"Add To...", true}, {"Math Operation", false}, {"Filter Datachannel", false}, {"Differentiate", false},
-        {"Properties", false}}},
+       {{"Add To...", true}, {"Math Operation", true}, {"Filter Datachannel", true}, {"Differentiate", true},
+        {"Properties", true}}},
       {stored,
        {{"Add To...", true},
-        {"Math Operation", false},
-        {"Filter Datachannel", false},
-        {"Differentiate", false},
+        {"Math Operation", true},
+        {"Filter Datachannel", true},
+        {"Differentiate", true},
         {"Rename", true},
         {"Delete", true},
-        {"Properties", false}}},
+        {"Properties", true}}},
       {UserViewsNode(), {{"New UserView", true}}},
-      {Node({"Survey 1", "Views", "Image Views"}), {{"New ImageView", false}}},
+      {Node({"Survey 1", "Views", "Image Views"}), {{"New ImageView", true}}},
       {Node({"Survey 1", "Views", "User Views", "U"}),
-       {{"New UserView", true}, {"Rename", true}, {"Delete", true}, {"Properties", false}}},
+       {{"New UserView", true}, {"Rename", true}, {"Delete", true}, {"Properties", true}}},
       {Node({"Survey 1", "Views", "User Views", "U", "GSGR"}), {{"Delete", true}}},
       {Node({"Survey 1", "Views", "Image Views", "I"}), {{"Rename", true}, {"Delete", true}, {"Properties", false}}},
       {Node({"Survey 1", "Log Data"}), {}},

@@ -30,8 +30,8 @@
 
 namespace {
 
-QString const kValid = "QLineEdit { background: #8fbc8f;}";
-QString const kInvalid = "QLineEdit { background: #f08080;}";
+QString const kValidImageStyle = "QLineEdit { background: #8fbc8f;}";
+QString const kInvalidImageStyle = "QLineEdit { background: #f08080;}";
 QString const kNeutral = "QLineEdit { background: ;}";
 
 class ImageScaleDialogTest : public ColumnFixture
@@ -123,7 +123,7 @@ TEST_F(ImageScaleDialogTest, RejectedInputKeepsThePreviousInterval)
     QSignalSpy spy(panel, &BaseImageScaleWidget::InputChange);
     Type(other, c.first);
     Type(last, c.second);
-    EXPECT_EQ(last->styleSheet(), kInvalid);
+    EXPECT_EQ(last->styleSheet(), kInvalidImageStyle);
     ASSERT_FALSE(spy.isEmpty());
     EXPECT_FALSE(spy.back().at(0).toBool());
     EXPECT_EQ(dialog.GetChart()->GetOverlayHigh(), 1.0f);
@@ -138,8 +138,8 @@ TEST_F(ImageScaleDialogTest, AcceptedInputMovesTheBandAndApplyWritesIt)
   BaseImageScaleWidget* panel = dialog.GetScaleWidget();
   Type(panel->GetLeftEdit(), "10");
   Type(panel->GetRightEdit(), "2.5");
-  EXPECT_EQ(panel->GetLeftEdit()->styleSheet(), kValid);
-  EXPECT_EQ(panel->GetRightEdit()->styleSheet(), kValid);
+  EXPECT_EQ(panel->GetLeftEdit()->styleSheet(), kValidImageStyle);
+  EXPECT_EQ(panel->GetRightEdit()->styleSheet(), kValidImageStyle);
   EXPECT_EQ(dialog.GetChart()->GetOverlayLow(), 10.0f);
   EXPECT_EQ(dialog.GetChart()->GetOverlayHigh(), 2.5f);
   // "Brown" with Apply leaves the colours.
