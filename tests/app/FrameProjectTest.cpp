@@ -261,3 +261,52 @@ TEST_F(FrameProject, RecentFilesKeepTenNewestFirst)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameProject, ClosingDuringASaveFinishesTheFile)
+{
+  BuildProject();
+  frame_->SaveProjectAs(Path("closing.cx1"));
+  frame_.reset();
+  ASSERT_TRUE(QFile::exists(Path("closing.cx1")));
+  frame_ = std::make_unique<CorevantisFrame>();
+  frame_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
+  Load(Path("closing.cx1"));
+  EXPECT_EQ(frame_->GetWellName(), "A/B:C");
+}
+
+TEST_F(FrameProject, UnresolvableChannelsAreLeftOutWithOneWarning)
+{
+  const int survey = BuildProject();
+  const LogPassIdentifier pass = *frame_->GetCurrentLogPassIdentifier();
+  COLUMN_WINDOW_Struct record;
+  auto user = std::make_unique<USER_DATAVIEW_STRUCT>();
+  user->view_name = "V";
+  user->shown = true;
+  user->curves = {DataChannelIdentifier(pass, 0), DataChannelIdentifier(pass, 99)};
+  record.view_records.push_back(std::move(user));
+  auto missing = std::make_unique<VIEW_WIDGET_STRUCT>();
+  missing->object_name = "VIEW_WIDGET_ZONE_VIEW";
+  missing->view_name = "Nowhere";
+  record.view_records.push_back(std::move(missing));
+  record.view_top = Depth(1000.0);
+  record.view_bottom = Depth(1050.0);
+
+  auto first = AnswerBox();
+  auto second = std::make_shared<QString>();
+  QTimer::singleShot(0, [first, second] {
+    // The second box opens once the first is answered.
+    QTimer::singleShot(50, [second] { CloseBox(second); });
+  });
+  frame_->RestoreColumnWindow(record, survey, *Window(survey));
+  EXPECT_EQ(*first, "Unable to restore all channels of DataView named: V. Missing channels were left out.");
+  EXPECT_TRUE(second->startsWith("Unable to restore ViewWidget named: Nowhere.")) << second->toStdString();
+  UserDataView* view = frame_->FindUserView(survey, "V");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetDataChannelIDs().size(), 1u);
+  EXPECT_EQ(Tracks(survey).first.last(), "V");
+}
+
+}  // namespace
