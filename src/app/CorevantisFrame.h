@@ -330,6 +330,7 @@ public slots:
   void OnProjectSaved(QString path, bool ok, QString message);
   void OnLoadProject();
   void OnNewProject();
+  void OnScreensManager();
   void OnCx1FileLoaded(QString path, std::shared_ptr<ColumnWindowRecords> records, int currentSurveyKey, bool ok,
                        QString message);
 

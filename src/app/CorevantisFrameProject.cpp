@@ -10,6 +10,7 @@
 #include "browser/DataBrowser.h"
 #include "display/column/BaseCombinedViewWidget.h"
 #include "display/column/ColumnWindow.h"
+#include "display/column/ScreensManager.h"
 #include "display/column/ScrollAreaWrapper.h"
 #include "display/views/AutomaticDataView.h"
 #include "display/views/BaseDataView.h"
@@ -22,6 +23,7 @@
 #include "model/widgets/BusyOverlayWrapper.h"
 #include "project/CX1LoadFile.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -247,6 +249,8 @@ COLUMN_WINDOW_Struct CaptureState_ColumnWindow(ColumnWindow& window)
     record.view_records.push_back(std::move(track));
   }
   record.view_count = static_cast<std::int32_t>(record.view_records.size());
+  record.screens = window.GetScreensMap().GetScreens();
+  record.current_screen_name = window.GetScreensMap().GetCurrentScreenName().toStdString();
   return record;
 }
 
@@ -263,6 +267,14 @@ void CorevantisFrame::WireProjectCommands()
   connect(openProjectAct, &QAction::triggered, this, &CorevantisFrame::OnLoadProject);
   connect(newProjectAct, &QAction::triggered, this, &CorevantisFrame::OnNewProject);
   connect(saveProjectAct, &QAction::triggered, this, &CorevantisFrame::OnSaveProject);
+  unwiredActions.removeOne(screensManagerAct);
+  screensManagerAct->setEnabled(true);
+  connect(screensManagerAct, &QAction::triggered, this, &CorevantisFrame::OnScreensManager);
+  if (screensComboBox)
+  {
+    screensComboBox->setEnabled(true);
+    connect(screensComboBox, &QComboBox::textActivated, this, &CorevantisFrame::OnScreensComboboxSelection);
+  }
   recentFiles = std::make_unique<RecentFiles>(this, [this](QString const& path) {
     RunGuarded("void CorevantisFrame::OnLoadRecent()", [&] { LoadProject(path); });
   });
@@ -293,6 +305,17 @@ ColumnWindowRecords CorevantisFrame::CaptureColumnWindows()
     if (ColumnWindow* window = columnWindowMap.GetColumnWindow(key))
       records.emplace(key, CaptureState_ColumnWindow(*window));
   return records;
+}
+
+void CorevantisFrame::OnScreensManager()
+{
+  RunGuarded("void CorevantisFrame::OnScreensManager()", [&] {
+    if (!currentColumnWindow)
+      return;
+    ScreensManager dialog(currentColumnWindow.data());
+    if (dialog.exec() == QDialog::Accepted)
+      UpdateScreensCombobox();
+  });
 }
 
 void CorevantisFrame::OnSaveProject()
@@ -500,6 +523,7 @@ void CorevantisFrame::RestoreColumnWindow(COLUMN_WINDOW_Struct const& record, in
         sizes[i] = record.splitter_sizes.at(i);
       splitter->setSizes(sizes);
     }
+  window.GetScreensMap().RestoreState_SceensMap(record.screens, ToQString(record.current_screen_name));
   if (record.view_top.GetValue_metric() <= record.view_bottom.GetValue_metric())
     window.SetVisibleDepthInterval(GenericInterval<Depth>(record.view_top, record.view_bottom));
   window.UpdateScrollBar();

@@ -310,3 +310,156 @@ TEST_F(FrameProject, UnresolvableChannelsAreLeftOutWithOneWarning)
 }
 
 }  // namespace
+
+#include "display/column/ScreensManager.h"
+
+#include <QInputDialog>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+
+namespace {
+
+class FrameScreens : public FrameProject
+{
+protected:
+  int Build()
+  {
+    const int survey = NewSurvey("S0");
+    Import({Write("abc.las", LasFile(1000, 1100, 10, {"C", "X", "A", "B"}))});
+    window_ = Window(survey);
+    for (QString const& name : {"A", "B", "C", "X"})
+      window_->FindCombinedViewWidget(name)->show();
+    QTest::qWait(50);
+    return survey;
+  }
+
+  // The named tracks in row order.
+  QStringList Order(QStringList const& names) const
+  {
+    QStringList order;
+    for (QString const& track : Tracks(window_->GetSurveyKey()).first)
+      if (names.contains(track))
+        order << track;
+    return order;
+  }
+
+  int Width(QString const& name) const
+  {
+    ScrollAreaWrapper* wrapper = window_->GetScrollAreaWrapper();
+    QList<int> const sizes = wrapper->GetSplitter()->sizes();
+    for (int i = 0; i < wrapper->GetSplitterCount(); ++i)
+      if (wrapper->GetSplitterWidget(i)->GetBaseViewWidgetName() == name)
+        return sizes.at(i);
+    return -1;
+  }
+
+  ColumnWindow* window_ = nullptr;
+};
+
+TEST_F(FrameScreens, ManagerSavesReplacesListsAndDeletes)
+{
+  Build();
+  ScreensManager dialog(window_);
+  auto* list = dialog.findChild<QListWidget*>("lw_screens");
+  auto* save = dialog.findChild<QPushButton*>("pb_save");
+  auto* remove = dialog.findChild<QPushButton*>("pb_delete");
+  ASSERT_TRUE(list && save && remove);
+
+  // Answers the name question: records the proposal, types the name.
+  auto answer = [](QString name, std::shared_ptr<QString> proposal) {
+    std::function<void()> step;
+    step = [name, proposal, step]() mutable {
+      auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      if (!input)
+      {
+        QTimer::singleShot(10, step);
+        return;
+      }
+      *proposal = input->textValue();
+      input->setTextValue(name);
+      input->accept();
+    };
+    QTimer::singleShot(0, step);
+  };
+  auto proposal = std::make_shared<QString>();
+  answer("alpha", proposal);
+  save->click();
+  EXPECT_EQ(*proposal, "Screen Name");
+  answer("Zeta", proposal);
+  save->click();
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), "Zeta");
+  list->setCurrentRow(1);
+  answer("alpha", proposal);
+  save->click();
+  EXPECT_EQ(*proposal, "alpha");
+  EXPECT_EQ(list->count(), 2);
+
+  // Deleting the current screen keeps the current name.
+  EXPECT_EQ(window_->GetScreenNames().second, "alpha");
+  list->setCurrentRow(1);
+  remove->click();
+  EXPECT_EQ(window_->GetScreenNames().first, (QList<QString>{"Zeta"}));
+  EXPECT_EQ(window_->GetScreenNames().second, "alpha");
+}
+
+TEST_F(FrameScreens, ApplyingPlacesOrderWidthsAndVisibility)
+{
+  Build();
+  // A, B, C applied to a row C, X, A, B gives A, B, C, X.
+  auto screen = std::make_shared<ScreenEntries>(ScreenEntries{{"A", 100}, {"B", 0}, {"C", 50}});
+  window_->GetScreensMap().AddScreen("S", screen);
+  ASSERT_EQ(Order({"A", "B", "C", "X"}), (QStringList{"C", "X", "A", "B"}));
+  window_->RestoreScreen("S");
+  EXPECT_EQ(Order({"A", "B", "C", "X"}), (QStringList{"A", "B", "C", "X"}));
+  EXPECT_TRUE(window_->FindCombinedViewWidget("B")->isHidden());
+  // The splitter fills its width: the screen's widths keep their proportions.
+  EXPECT_NEAR(Width("A"), 2 * Width("C"), 2);
+  EXPECT_EQ(window_->GetScreenNames().second, "S");
+
+  // A saved screen with a hidden track hides it again.
+  window_->FindCombinedViewWidget("X")->hide();
+  window_->SaveScreen("hidden X");
+  window_->FindCombinedViewWidget("X")->show();
+  window_->RestoreScreen("hidden X");
+  EXPECT_TRUE(window_->FindCombinedViewWidget("X")->isHidden());
+
+  // A track gone from the row: the widths follow the names.
+  int const xWidth = Width("X");
+  window_->DeleteCustomDataView("B");
+  delete window_->FindCombinedViewWidget("B");
+  window_->FindCombinedViewWidget("X")->show();
+  window_->RestoreScreen("S");
+  EXPECT_EQ(Order({"A", "C", "X"}), (QStringList{"A", "C", "X"}));
+  EXPECT_NEAR(Width("A"), 2 * Width("C"), 2);
+  EXPECT_FALSE(window_->FindCombinedViewWidget("X")->isHidden());
+  Q_UNUSED(xWidth);
+}
+
+TEST_F(FrameScreens, SelectorAppliesOnlyTheUsersChoiceAndScreensAreSaved)
+{
+  Build();
+  window_->SaveScreen("B");
+  window_->SaveScreen("A");
+  frame_->UpdateScreensCombobox();
+  QComboBox* box = Selector("Screens Toolbar");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_EQ(box->count(), 2);
+  EXPECT_EQ(box->currentText(), "A");
+  // Refilling the selector applies nothing; a user's choice does.
+  window_->FindCombinedViewWidget("A")->hide();
+  frame_->UpdateScreensCombobox();
+  EXPECT_TRUE(window_->FindCombinedViewWidget("A")->isHidden());
+  emit box->textActivated("B");
+  EXPECT_FALSE(window_->FindCombinedViewWidget("A")->isHidden());
+  EXPECT_EQ(window_->GetScreenNames().second, "B");
+
+  SaveAs(Path("screens.cx1"));
+  Load(Path("screens.cx1"));
+  window_ = Window(frame_->GetAllSurveyKeys().first());
+  EXPECT_EQ(window_->GetScreenNames(), (std::pair<QList<QString>, QString>{{"A", "B"}, "B"}));
+}
+
+}  // namespace
