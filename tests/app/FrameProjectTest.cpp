@@ -463,3 +463,49 @@ TEST_F(FrameScreens, SelectorAppliesOnlyTheUsersChoiceAndScreensAreSaved)
 }
 
 }  // namespace
+
+#include "display/views/AutomaticDataView.h"
+
+namespace {
+
+TEST_F(FrameProject, UserTrackNamedLikeAnAutomaticTrackComesBackIntoItself)
+{
+  const int survey = NewSurvey("S0");
+  EXPECT_EQ(frame_->CreateUserDataView(survey, "GR"), "GR");
+  Import({Write("gr.las", LasFile(1000, 1100, 10, {"GR", "SP"}))});
+  const LogPassIdentifier pass = *frame_->GetCurrentLogPassIdentifier();
+  ColumnWindow* window = Window(survey);
+  ASSERT_NE(window->FindCombinedViewWidget(AutomaticDataView::OBJECT_NAME_, "GR"), nullptr);
+  emit window->DataChannelDroppedOnUserDataView_Signal("GR", DataChannelIdentifier(pass, 0));
+  emit window->DataChannelDroppedOnUserDataView_Signal("GR", DataChannelIdentifier(pass, 1));
+  FillAreaDefinition fill;
+  fill.curve_a = DataChannelIdentifier(pass, 0);
+  fill.method = A_RIGHT_OF_VALUE;
+  fill.value = 1.5f;
+  frame_->SetAreaFillDefinitions(survey, "GR", {fill});
+  SaveAs(Path("gr.cx1"));
+
+  // Any box during the load is recorded and closed.
+  auto boxes = std::make_shared<QStringList>();
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [boxes] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+    {
+      boxes->append(box->text());
+      box->accept();
+    }
+  });
+  watcher.start(10);
+  Load(Path("gr.cx1"));
+  watcher.stop();
+  EXPECT_TRUE(boxes->isEmpty()) << boxes->join(" | ").toStdString();
+  window = Window(survey);
+  UserDataView* user = frame_->FindUserView(survey, "GR");
+  ASSERT_NE(user, nullptr);
+  EXPECT_EQ(user->GetDataChannelIDs().size(), 2u);
+  ASSERT_EQ(frame_->GetAreaFillDefinitions(survey, "GR").size(), 1u);
+  EXPECT_EQ(frame_->GetAreaFillDefinitions(survey, "GR")[0].value, 1.5f);
+  EXPECT_NE(window->FindCombinedViewWidget(AutomaticDataView::OBJECT_NAME_, "GR"), nullptr);
+}
+
+}  // namespace
