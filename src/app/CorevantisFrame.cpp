@@ -3,6 +3,7 @@
 #include "app/CorevantisFrame.h"
 
 #include "app/BusyInputFilter.h"
+#include "app/RecentFiles.h"
 #include "app/LogPassComboBox.h"
 #include "app/SurveyComboBox.h"
 #include "browser/DataBrowser.h"
@@ -29,6 +30,7 @@ CorevantisFrame::CorevantisFrame() : QMainWindow(nullptr)
   CreateActions();
   CreateMenus();
   CreateToolBars();
+  WireProjectCommands();
 
   statusBar()->showMessage(tr("Ready"));
 
@@ -59,6 +61,8 @@ CorevantisFrame::CorevantisFrame() : QMainWindow(nullptr)
 
 CorevantisFrame::~CorevantisFrame()
 {
+  // A running save completes; a running load's result is dropped.
+  WaitForProjectThreads();
   SettingsSingleton::Instance()->SetFrameGeometry(saveGeometry());
   SettingsSingleton::Instance()->SetIsMaximized(isMaximized());
   delete wellTrajectory3DWindow.data();
@@ -140,11 +144,6 @@ void CorevantisFrame::ClearAll()
     dataBrowserShown = dataBrowser->isVisible();
   }
   delete dataBrowser.data();
-}
-
-void CorevantisFrame::LoadProject(QString const& path)
-{
-  qWarning().noquote() << tr("Project files cannot be opened yet:") << path;
 }
 
 void CorevantisFrame::RaiseBusy()

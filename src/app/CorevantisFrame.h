@@ -5,6 +5,7 @@
 #include "display/column/ColumnWindowMap.h"
 #include "model/DataContainerWrapper.h"
 #include "model/core/DisableToken.h"
+#include "project/ProjectFileIO.h"
 
 #include <QIcon>
 #include <QList>
@@ -32,6 +33,8 @@ class QComboBox;
 class QHBoxLayout;
 class QMenu;
 class QNetworkReply;
+class QThread;
+class RecentFiles;
 class QPen;
 class QToolBar;
 class StorageDataChannel;
@@ -60,8 +63,8 @@ public:
   void InitialWindowResize();
   // Removes every survey, column window and datum and resets the shell.
   void ClearAll();
-  // Opens a project file. Project files are not supported yet: the request is
-  // logged and the project stays empty.
+  // Opens a project file: checks it, clears the project and reads it on a
+  // worker thread; OnCx1FileLoaded rebuilds the windows.
   void LoadProject(QString const& path);
 
   // A job that works on the data in the background (for example a LAS import)
@@ -227,6 +230,22 @@ public:
   DataContainerWrapper& GetDataContainerWrapper() { return dataContainerWrapper; }
   // The data browser window (the placeholder until the project tree exists).
   DataBrowser* GetDataBrowser() const;
+  // --- project files ---
+  // Asks for the file and saves the project to it in the background.
+  void SaveProject();
+  // Saves to the name as the save dialog would have given it.
+  void SaveProjectAs(QString name);
+  QString ProposedProjectFileName() const;
+  // Makes the path the project's file: "cx1_path", title, recent files.
+  void AdjustForFileChange(QString const& path);
+  // The state of every column window, read on the GUI thread for the saver.
+  ColumnWindowRecords CaptureColumnWindows();
+  void RestoreGuiAfterDatacontainerLoad();
+  void RestoreColumnWindow(COLUMN_WINDOW_Struct const& record, int surveyKey, ColumnWindow& window);
+  RecentFiles* GetRecentFiles() const;
+  // Waits until no project job runs any more.
+  void WaitForProjectThreads();
+
   // The actions that wait for a later feature: present, disabled, unconnected.
   QList<QAction*> const& GetUnwiredActions() const { return unwiredActions; }
 
@@ -313,6 +332,14 @@ public slots:
   // channels written as LAS files by a worker thread.
   void OnDLIS_Browser();
   void OnConvertDLIS();
+  // Project files.
+  void OnSaveProject();
+  void OnProjectSaved(QString path, bool ok, QString message);
+  void OnLoadProject();
+  void OnNewProject();
+  void OnScreensManager();
+  void OnCx1FileLoaded(QString path, std::shared_ptr<ColumnWindowRecords> records, int currentSurveyKey, bool ok,
+                       QString message);
 
 signals:
   void SeparatorChange_Signal();
@@ -442,4 +469,10 @@ private:
   // next when the project is cleared.
   QRect dataBrowserGeometry;
   bool dataBrowserShown = false;
+
+  // Project files.
+  void WireProjectCommands();
+  void StartProjectThread(QThread* thread);
+  std::unique_ptr<RecentFiles> recentFiles;
+  QList<QPointer<QThread>> projectThreads;
 };

@@ -93,15 +93,18 @@ void CorevantisFrame::UpdateScreensCombobox()
 {
   if (!currentColumnWindow)
     return;
-  // Column windows hold no stored screens until the screens manager exists:
-  // the selector stays empty (and disabled).
   const QSignalBlocker blocker(screensComboBox);
+  auto const [names, current] = currentColumnWindow->GetScreenNames();
   screensComboBox->clear();
+  for (QString const& name : names)
+    screensComboBox->addItem(name);
+  screensComboBox->setCurrentText(current);
 }
 
 void CorevantisFrame::OnScreensComboboxSelection(QString const& text)
 {
-  // Stored screens arrive with the screens manager, which connects the
-  // selector to this slot; there is nothing to restore before.
-  Q_UNUSED(text);
+  RunGuarded("void CorevantisFrame::OnScreensComboboxSelection(const QString&)", [&] {
+    if (currentColumnWindow)
+      currentColumnWindow->RestoreScreen(text);
+  });
 }

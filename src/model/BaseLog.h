@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class CX1SaveFile;
+
 class LASFile;
 struct BASE_LOGPASS_STRUCT;
 
@@ -69,6 +71,8 @@ public:
   // Ascending indices of the channels whose whole mnemonic matches the wildcard
   // pattern, ignoring case ("SPIF*", "PFC[12]").
   std::list<int> GetDataChannelIndeces(QString const& pattern) const;
+  // Writes this object to the project file (defined with the project files).
+  void WriteState_BaseLog(CX1SaveFile& file) const;
 
 protected:
   // Length check of every column against the index; throws std::invalid_argument.

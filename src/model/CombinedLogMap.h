@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class CX1SaveFile;
+
 class BaseDataChannel;
 class BaseDepthDataChannel;
 class LASFile;
@@ -59,6 +61,8 @@ public:
   DepthLogPassMap const& GetDepthLogPassMap() const { return depthPasses_; }
   TimeLogMap& GetTimeLogMap() { return timeLogs_; }
   TimeLogMap const& GetTimeLogMap() const { return timeLogs_; }
+  // Writes this object to the project file (defined with the project files).
+  void WriteState_CombinedLogMap(CX1SaveFile& file) const;
 
 private:
   TimeLogMap timeLogs_;

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+class CX1SaveFile;
+
 class LASFile;
 
 // The one in-memory store of a project: the surveys with their log passes, time
@@ -121,6 +123,8 @@ public:
   void SetWellName(QString const& name) { wellName_ = name; }
   // Removes the surveys and every well detail except the well name.
   void ClearAll();
+  // Writes this object to the project file (defined with the project files).
+  void WriteState_DataContainer(int surveyKey, CX1SaveFile& file) const;
 
   // Interpretation data of a survey.
   QList<Zone> const& GetInterpretationZones(int surveyKey) const;

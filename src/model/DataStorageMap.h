@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 
+class CX1SaveFile;
+
 // The storage channels of one survey by storage key. New keys are the largest
 // key plus one (0 for the first); keys are never renumbered.
 class DataStorageMap
@@ -30,6 +32,8 @@ public:
   QString GenerateUniqueStorageChannelName(QString const& name) const;
 
   std::size_t size() const { return channels_.size(); }
+  // Writes this object to the project file (defined with the project files).
+  void WriteState_DataStorageMap(CX1SaveFile& file) const;
 
 private:
   std::map<int, std::shared_ptr<StorageDataChannel>> channels_;

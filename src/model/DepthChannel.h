@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class CX1SaveFile;
+
 // The depth index of a depth log pass or of a storage channel.
 //
 // The raw depths stay as read, in the file's unit. Shift and stretch are applied
@@ -43,6 +45,8 @@ public:
   Depth GetShift() const { return shift_; }
   double GetStretch() const { return stretch_; }
   std::vector<double> const& GetRawDepths() const { return raw_; }
+  // Writes this object to the project file (defined with the project files).
+  void WriteState_DepthChannel(CX1SaveFile& file) const;
 
   void ApplyShift(Depth const& shift);
   // Stretches about the anchor so that the source depth lands on the target depth.

@@ -4,6 +4,8 @@
 #include "model/DepthLogDataChannel.h"
 #include "model/GenericLogPass.h"
 
+class CX1SaveFile;
+
 // A log pass indexed by depth. Its channels share its one depth index, so a
 // shift or stretch moves the whole pass.
 class DepthLogPass : public GenericLogPass<DepthLogDataChannel>
@@ -26,6 +28,8 @@ public:
   void SetDepthStretchShift(double stretch, Depth const& shift) { depth_.SetDepthStretchShift(stretch, shift); }
   Depth GetShift() const { return depth_.GetShift(); }
   double GetStretch() const { return depth_.GetStretch(); }
+  // Writes this object to the project file (defined with the project files).
+  void WriteState_SpecializedLogPass(CX1SaveFile& file) const;
 
 private:
   DepthChannel depth_;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class CX1SaveFile;
+
 struct DATA_STORAGE_CHANNEL_Struct;
 
 // A depth-indexed channel that belongs to the user: a copy of a log channel, a
@@ -52,6 +54,8 @@ public:
   void ApplyShift(Depth const& shift) { depth_.ApplyShift(shift); }
   void ApplyStretch(Depth const& from, Depth const& to, Depth const& anchor) { depth_.ApplyStretch(from, to, anchor); }
   void SetDepthStretchShift(double stretch, Depth const& shift) { depth_.SetDepthStretchShift(stretch, shift); }
+  // Writes this object to the project file (defined with the project files).
+  void WriteState_StorageDataChannel(CX1SaveFile& file) const;
 
   static LogPassProperties const dummy_log_pass_properties_;
 

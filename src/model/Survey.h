@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+class CX1SaveFile;
+
 // One logging job of the well: its log passes and time logs, its storage
 // channels, its interpretation zones and parameters, and free notes.
 class Survey
@@ -75,6 +77,8 @@ public:
   QString const& GetSurveyText() const { return surveyText_; }
   void SetSurveyText(QString const& text) { surveyText_ = text; }
   int GetKey() const { return key_; }
+  // Writes this object to the project file (defined with the project files).
+  void WriteState_Survey(CX1SaveFile& file) const;
 
 private:
   CombinedLogMap logMap_;

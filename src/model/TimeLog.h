@@ -4,6 +4,8 @@
 #include "model/TimeLogDataChannel.h"
 #include "model/core/Depth.h"
 
+class CX1SaveFile;
+
 // A log pass indexed by time, recorded with the tool at one depth.
 class TimeLog : public GenericLogPass<TimeLogDataChannel>
 {
@@ -21,6 +23,8 @@ public:
   std::vector<double> const& GetTime() const { return time_; }
   Depth const& GetLogDepth() const { return logDepth_; }
   void SetLogDepth(Depth const& depth) { logDepth_ = depth; }
+  // Writes this object to the project file (defined with the project files).
+  void WriteState_SpecializedLogPass(CX1SaveFile& file) const;
 
 private:
   std::vector<double> time_;

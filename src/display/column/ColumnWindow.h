@@ -12,6 +12,7 @@
 #include "well/WellComponent.h"
 #include "well/Zone.h"
 #include "well/ZoneTrack.h"
+#include "display/column/ScreensMap.h"
 
 #include <QList>
 #include <QObject>
@@ -256,6 +257,17 @@ public slots:
   void InterpretationZoneDefinitionToggled(bool checked);
   void ShiftToggled(bool checked);
 
+  // --- Screens ----------------------------------------------------------------
+  // Stores the current order, visibility and widths under the name.
+  void SaveScreen(QString const& name);
+  // Applies a stored screen; std::out_of_range for a name not stored.
+  void RestoreScreen(QString const& name);
+  std::size_t DeleteScreen(QString const& name);
+  // The stored names and the current screen name.
+  std::pair<QList<QString>, QString> GetScreenNames() const;
+  ScreensMap& GetScreensMap() { return screens_map_; }
+  ScreensMap const& GetScreensMap() const { return screens_map_; }
+
   void PushUndo(QString const& trackName, DataChannelIdentifier const& channel, Interval const& oldScale,
                 Interval const& newScale);
   void OnShiftStart();
@@ -310,4 +322,5 @@ private:
   float zoom_factor_ = 2.0f;
   UndoRedo undo_redo_;
   bool override_automatic_displayed_interval_ = false;
+  ScreensMap screens_map_;
 };

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "project/ProjectFileIO.h"
+
+#include <QString>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DataContainer;
+class DataContainerWrapper;
+
+// Writes a project file in the background from the data container and the
+// column-window records captured on the GUI thread; it reads nothing else.
+class ProjectSavingThread : public QThread
+{
+  Q_OBJECT
+
+public:
+  ProjectSavingThread(DataContainer const& container, std::optional<int> currentSurveyKey,
+                      ColumnWindowRecords records, QString path);
+
+  // Tests hold the worker here before it writes; empty in the program.
+  static std::function<void()>& BeforeWriteHook();
+
+signals:
+  void resultReady(QString path, bool ok, QString message);
+
+protected:
+  void run() override;
+
+private:
+  DataContainer const& container_;
+  std::optional<int> currentSurveyKey_;
+  ColumnWindowRecords records_;
+  QString path_;
+};
+
+// Reads a project file in the background into the data container; the
+// column-window records come back with the result for the GUI thread.
+class ProjectLoadingThread : public QThread
+{
+  Q_OBJECT
+
+public:
+  ProjectLoadingThread(DataContainerWrapper& container, QString path);
+
+signals:
+  void resultReady(QString path, std::shared_ptr<ColumnWindowRecords> records, int currentSurveyKey, bool ok,
+                   QString message);
+
+protected:
+  void run() override;
+
+private:
+  DataContainerWrapper& container_;
+  QString path_;
+};
