@@ -36,13 +36,8 @@ QString AngleText(float angle)
 
 DirectionalSurveyModel::DirectionalSurveyModel(std::vector<DirectionalSurveyItem> const& items,
                                                QObject* parent)
-    : QAbstractTableModel(parent), items_(items)
+    : RowListModel(items, parent)
 {
-}
-
-int DirectionalSurveyModel::rowCount(QModelIndex const&) const
-{
-  return static_cast<int>(items_.size());
 }
 
 int DirectionalSurveyModel::columnCount(QModelIndex const&) const
@@ -54,7 +49,7 @@ QVariant DirectionalSurveyModel::data(QModelIndex const& index, int role) const
 {
   if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
     return {};
-  auto const& item = items_[static_cast<std::size_t>(index.row())];
+  auto const& item = rows_[static_cast<std::size_t>(index.row())];
   switch (index.column()) {
     case 0:
       return DepthText(item.md);
@@ -75,7 +70,7 @@ bool DirectionalSurveyModel::setData(QModelIndex const& index, QVariant const& v
   float const number = Corevantis::StringToFloatType(value.toString(), &ok);
   if (!ok)
     return false;
-  auto& item = items_[static_cast<std::size_t>(index.row())];
+  auto& item = rows_[static_cast<std::size_t>(index.row())];
   switch (index.column()) {
     case 0:
       item.md = Depth(Corevantis::SettingsDepthToMetricDepth(number));
@@ -109,26 +104,6 @@ QVariant DirectionalSurveyModel::headerData(int section, Qt::Orientation orienta
   }
 }
 
-bool DirectionalSurveyModel::insertRows(int row, int count, QModelIndex const& parent)
-{
-  if (row < 0 || row > rowCount() || count < 1)
-    return false;
-  beginInsertRows(parent, row, row + count - 1);
-  items_.insert(items_.begin() + row, static_cast<std::size_t>(count), DirectionalSurveyItem(Depth(0.0), 0.0f, 0.0f));
-  endInsertRows();
-  return true;
-}
-
-bool DirectionalSurveyModel::removeRows(int row, int count, QModelIndex const& parent)
-{
-  if (row < 0 || count < 1 || row + count > rowCount())
-    return false;
-  beginRemoveRows(parent, row, row + count - 1);
-  items_.erase(items_.begin() + row, items_.begin() + row + count);
-  endRemoveRows();
-  return true;
-}
-
 Qt::ItemFlags DirectionalSurveyModel::flags(QModelIndex const& index) const
 {
   return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
@@ -137,7 +112,7 @@ Qt::ItemFlags DirectionalSurveyModel::flags(QModelIndex const& index) const
 void DirectionalSurveyModel::AppendData(DirectionalSurveyItem const& item)
 {
   beginInsertRows(QModelIndex(), rowCount(), rowCount());
-  items_.push_back(item);
+  rows_.push_back(item);
   endInsertRows();
 }
 
@@ -266,4 +241,9 @@ void DirectionalSurveyTable::keyPressEvent(QKeyEvent* event)
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+DirectionalSurveyModel::Row DirectionalSurveyModel::NewRow() const
+{
+  return DirectionalSurveyItem(Depth(0.0), 0.0f, 0.0f);
 }

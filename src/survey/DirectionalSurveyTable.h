@@ -3,7 +3,7 @@
 #include "survey/DirectionalSurveyItem.h"
 #include "survey/WellTrajectoryItem.h"
 
-#include <QAbstractTableModel>
+#include "model/core/RowListModel.h"
 #include <QTableView>
 
 #include <vector>
@@ -11,25 +11,22 @@
 // The survey stations being edited, one per row: measured depth in the
 // settings depth unit, inclination and azimuth in degrees. Rows are never
 // sorted here.
-class DirectionalSurveyModel : public QAbstractTableModel
+class DirectionalSurveyModel : public RowListModel<std::vector<DirectionalSurveyItem>>
 {
 public:
   DirectionalSurveyModel(std::vector<DirectionalSurveyItem> const& items, QObject* parent);
 
-  int rowCount(QModelIndex const& parent = QModelIndex()) const override;
   int columnCount(QModelIndex const& parent = QModelIndex()) const override;
   QVariant data(QModelIndex const& index, int role) const override;
   bool setData(QModelIndex const& index, QVariant const& value, int role) override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-  bool insertRows(int row, int count, QModelIndex const& parent = QModelIndex()) override;
-  bool removeRows(int row, int count, QModelIndex const& parent = QModelIndex()) override;
   Qt::ItemFlags flags(QModelIndex const& index) const override;
 
-  std::vector<DirectionalSurveyItem> const& GetDirectionalSurveyItemVector() const { return items_; }
+  std::vector<DirectionalSurveyItem> const& GetDirectionalSurveyItemVector() const { return rows_; }
   void AppendData(DirectionalSurveyItem const& item);
 
-private:
-  std::vector<DirectionalSurveyItem> items_;
+protected:
+  Row NewRow() const override;
 };
 
 // The editable station table: Ctrl+C copies the selected rows, Ctrl+V appends

@@ -17,16 +17,11 @@ QString DepthCell(Depth const& depth)
 
 }  // namespace
 
-DepthMarkerModel::DepthMarkerModel(QObject* parent) : QAbstractTableModel(parent) {}
+DepthMarkerModel::DepthMarkerModel(QObject* parent) : RowListModel(parent) {}
 
 DepthMarkerModel::DepthMarkerModel(QList<DepthMarker> const& markers, QObject* parent)
-    : QAbstractTableModel(parent), markers_(markers)
+    : RowListModel(markers, parent)
 {
-}
-
-int DepthMarkerModel::rowCount(QModelIndex const&) const
-{
-  return static_cast<int>(markers_.size());
 }
 
 int DepthMarkerModel::columnCount(QModelIndex const&) const
@@ -38,7 +33,7 @@ QVariant DepthMarkerModel::data(QModelIndex const& index, int role) const
 {
   if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
     return {};
-  auto const& marker = markers_[index.row()];
+  auto const& marker = rows_[index.row()];
   if (index.column() == 0)
     return DepthCell(marker.depth);
   if (index.column() == 1)
@@ -50,7 +45,7 @@ bool DepthMarkerModel::setData(QModelIndex const& index, QVariant const& value, 
 {
   if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || index.row() >= rowCount())
     return false;
-  auto& marker = markers_[index.row()];
+  auto& marker = rows_[index.row()];
   if (index.column() == 0) {
     bool ok = false;
     float const number = Corevantis::StringToFloatType(value.toString(), &ok);
@@ -77,27 +72,6 @@ QVariant DepthMarkerModel::headerData(int section, Qt::Orientation orientation, 
   return {};
 }
 
-bool DepthMarkerModel::insertRows(int row, int count, QModelIndex const&)
-{
-  if (row < 0 || row > rowCount() || count < 1)
-    return false;
-  beginInsertRows(QModelIndex(), row, row + count - 1);
-  for (int i = 0; i < count; ++i)
-    markers_.insert(row, DepthMarker(Depth(0.0), QString()));
-  endInsertRows();
-  return true;
-}
-
-bool DepthMarkerModel::removeRows(int row, int count, QModelIndex const&)
-{
-  if (row < 0 || count < 1 || row + count > rowCount())
-    return false;
-  beginRemoveRows(QModelIndex(), row, row + count - 1);
-  markers_.remove(row, count);
-  endRemoveRows();
-  return true;
-}
-
 Qt::ItemFlags DepthMarkerModel::flags(QModelIndex const& index) const
 {
   return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
@@ -106,7 +80,7 @@ Qt::ItemFlags DepthMarkerModel::flags(QModelIndex const& index) const
 void DepthMarkerModel::AppendData(DepthMarker const& marker)
 {
   beginInsertRows(QModelIndex(), rowCount(), rowCount());
-  markers_.append(marker);
+  rows_.append(marker);
   endInsertRows();
 }
 
@@ -178,4 +152,9 @@ QString DepthMarkerTable::RowLine(int row) const
 {
   auto const& marker = model_->GetDepthMarkerList()[row];
   return QStringLiteral("%1\t%2\n").arg(DepthCell(marker.depth), marker.text);
+}
+
+DepthMarkerModel::Row DepthMarkerModel::NewRow() const
+{
+  return DepthMarker(Depth(0.0), QString());
 }

@@ -1,32 +1,29 @@
 #pragma once
 
 #include "well/DepthMarker.h"
+#include "model/core/RowListModel.h"
 #include "well/editor/EditableTableView.h"
 
-#include <QAbstractTableModel>
 #include <QList>
 
 // Depth markers, one per row: depth and text.
-class DepthMarkerModel : public QAbstractTableModel
+class DepthMarkerModel : public RowListModel<QList<DepthMarker>>
 {
 public:
   explicit DepthMarkerModel(QObject* parent = nullptr);
   DepthMarkerModel(QList<DepthMarker> const& markers, QObject* parent);
 
-  int rowCount(QModelIndex const& parent = QModelIndex()) const override;
   int columnCount(QModelIndex const& parent = QModelIndex()) const override;
   QVariant data(QModelIndex const& index, int role) const override;
   bool setData(QModelIndex const& index, QVariant const& value, int role) override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-  bool insertRows(int row, int count, QModelIndex const& parent = QModelIndex()) override;
-  bool removeRows(int row, int count, QModelIndex const& parent = QModelIndex()) override;
   Qt::ItemFlags flags(QModelIndex const& index) const override;
 
-  QList<DepthMarker> const& GetDepthMarkerList() const { return markers_; }
+  QList<DepthMarker> const& GetDepthMarkerList() const { return rows_; }
   void AppendData(DepthMarker const& marker);
 
-private:
-  QList<DepthMarker> markers_;
+protected:
+  Row NewRow() const override;
 };
 
 // Pasted lines read "depth [<tab> text]"; a depth that cannot be read asks

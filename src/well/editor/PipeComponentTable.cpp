@@ -24,16 +24,11 @@ bool IsMissing(float value)
 
 }  // namespace
 
-PipeComponentModel::PipeComponentModel(QObject* parent) : QAbstractTableModel(parent) {}
+PipeComponentModel::PipeComponentModel(QObject* parent) : RowListModel(parent) {}
 
 PipeComponentModel::PipeComponentModel(std::vector<CalculatedPipeComponent> components, QObject* parent)
-    : QAbstractTableModel(parent), components_(std::move(components))
+    : RowListModel(std::move(components), parent)
 {
-}
-
-int PipeComponentModel::rowCount(QModelIndex const&) const
-{
-  return static_cast<int>(components_.size());
 }
 
 int PipeComponentModel::columnCount(QModelIndex const&) const
@@ -43,14 +38,14 @@ int PipeComponentModel::columnCount(QModelIndex const&) const
 
 CalculatedPipeComponent const& PipeComponentModel::GetPipeComponent(int row) const
 {
-  return components_.at(static_cast<std::size_t>(row));
+  return rows_.at(static_cast<std::size_t>(row));
 }
 
 QVariant PipeComponentModel::data(QModelIndex const& index, int role) const
 {
   if (!index.isValid() || index.row() >= rowCount())
     return {};
-  auto const& component = components_[static_cast<std::size_t>(index.row())];
+  auto const& component = rows_[static_cast<std::size_t>(index.row())];
   if (role == Qt::BackgroundRole) {
     switch (index.column()) {
       case 0:
@@ -92,7 +87,7 @@ bool PipeComponentModel::setData(QModelIndex const& index, QVariant const& value
 {
   if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || index.row() >= rowCount())
     return false;
-  auto& component = components_[static_cast<std::size_t>(index.row())];
+  auto& component = rows_[static_cast<std::size_t>(index.row())];
   QString const text = value.toString();
   int const column = index.column();
   if (column == 4) {
@@ -125,26 +120,6 @@ QVariant PipeComponentModel::headerData(int section, Qt::Orientation orientation
   return QString::fromLatin1(titles[section]);
 }
 
-bool PipeComponentModel::insertRows(int row, int count, QModelIndex const&)
-{
-  if (row < 0 || row > rowCount() || count < 1)
-    return false;
-  beginInsertRows(QModelIndex(), row, row + count - 1);
-  components_.insert(components_.begin() + row, static_cast<std::size_t>(count), CalculatedPipeComponent());
-  endInsertRows();
-  return true;
-}
-
-bool PipeComponentModel::removeRows(int row, int count, QModelIndex const&)
-{
-  if (row < 0 || count < 1 || row + count > rowCount())
-    return false;
-  beginRemoveRows(QModelIndex(), row, row + count - 1);
-  components_.erase(components_.begin() + row, components_.begin() + row + count);
-  endRemoveRows();
-  return true;
-}
-
 Qt::ItemFlags PipeComponentModel::flags(QModelIndex const& index) const
 {
   if (!index.isValid() || index.column() >= 5)
@@ -155,7 +130,7 @@ Qt::ItemFlags PipeComponentModel::flags(QModelIndex const& index) const
 void PipeComponentModel::AppendData(CalculatedPipeComponent const& component)
 {
   beginInsertRows(QModelIndex(), rowCount(), rowCount());
-  components_.push_back(component);
+  rows_.push_back(component);
   endInsertRows();
 }
 
@@ -243,4 +218,9 @@ QString PipeComponentTable::RowLine(int row) const
            Corevantis::FloatTypeToString(static_cast<float>(component.id.GetInch()), 3, false),
            Corevantis::FloatTypeToString(component.weight, 2, false), DepthCell(component.length),
            component.description);
+}
+
+PipeComponentModel::Row PipeComponentModel::NewRow() const
+{
+  return CalculatedPipeComponent();
 }

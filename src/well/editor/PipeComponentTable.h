@@ -2,9 +2,9 @@
 
 #include "well/CalculatedPipeComponent.h"
 #include "well/PipeComponent.h"
+#include "model/core/RowListModel.h"
 #include "well/editor/EditableTableView.h"
 
-#include <QAbstractTableModel>
 
 #include <vector>
 
@@ -12,27 +12,24 @@ class PipeString;
 
 // The components of one pipe string, top first: OD, ID, weight, length,
 // description, and the placed top and bottom depths (calculated).
-class PipeComponentModel : public QAbstractTableModel
+class PipeComponentModel : public RowListModel<std::vector<CalculatedPipeComponent>>
 {
 public:
   explicit PipeComponentModel(QObject* parent = nullptr);
   PipeComponentModel(std::vector<CalculatedPipeComponent> components, QObject* parent);
 
-  int rowCount(QModelIndex const& parent = QModelIndex()) const override;
   int columnCount(QModelIndex const& parent = QModelIndex()) const override;
   QVariant data(QModelIndex const& index, int role) const override;
   bool setData(QModelIndex const& index, QVariant const& value, int role) override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-  bool insertRows(int row, int count, QModelIndex const& parent = QModelIndex()) override;
-  bool removeRows(int row, int count, QModelIndex const& parent = QModelIndex()) override;
   Qt::ItemFlags flags(QModelIndex const& index) const override;
 
-  std::vector<CalculatedPipeComponent> const& GetComponentVector() const { return components_; }
+  std::vector<CalculatedPipeComponent> const& GetComponentVector() const { return rows_; }
   CalculatedPipeComponent const& GetPipeComponent(int row) const;
   void AppendData(CalculatedPipeComponent const& component);
 
-private:
-  std::vector<CalculatedPipeComponent> components_;
+protected:
+  Row NewRow() const override;
 };
 
 // Pasted lines read "OD <tab> ID <tab> weight <tab> length [<tab>] description".

@@ -21,12 +21,12 @@ constexpr int TYPE_ORDER[] = {0, 5, 14, 6, 10, 7, 2, 17, 15, 19, 9, 8, 4, 3, 13,
 
 }  // namespace
 
-WellComponentModel::WellComponentModel(QObject* parent) : QAbstractTableModel(parent) {}
+WellComponentModel::WellComponentModel(QObject* parent) : RowListModel(parent) {}
 
 WellComponentModel::WellComponentModel(QList<WellComponent> components, QObject* parent)
-    : QAbstractTableModel(parent), components_(std::move(components))
+    : RowListModel(std::move(components), parent)
 {
-  for (auto& component : components_)
+  for (auto& component : rows_)
     component.type = TypeFromNumber(static_cast<int>(component.type));
 }
 
@@ -35,11 +35,6 @@ WellComponentType WellComponentModel::TypeFromNumber(int number)
   if (number < 0 || number > 19)
     return WellComponentType::None;
   return static_cast<WellComponentType>(number);
-}
-
-int WellComponentModel::rowCount(QModelIndex const&) const
-{
-  return static_cast<int>(components_.size());
 }
 
 int WellComponentModel::columnCount(QModelIndex const&) const
@@ -51,7 +46,7 @@ QVariant WellComponentModel::data(QModelIndex const& index, int role) const
 {
   if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
     return {};
-  auto const& component = components_[index.row()];
+  auto const& component = rows_[index.row()];
   switch (index.column()) {
     case 0:
       return DepthCell(component.depth.top);
@@ -70,7 +65,7 @@ bool WellComponentModel::setData(QModelIndex const& index, QVariant const& value
 {
   if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || index.row() >= rowCount())
     return false;
-  auto& component = components_[index.row()];
+  auto& component = rows_[index.row()];
   switch (index.column()) {
     case 0:
     case 1: {
@@ -102,27 +97,6 @@ QVariant WellComponentModel::headerData(int section, Qt::Orientation orientation
   return QString::fromLatin1(titles[section]);
 }
 
-bool WellComponentModel::insertRows(int row, int count, QModelIndex const&)
-{
-  if (row < 0 || row > rowCount() || count < 1)
-    return false;
-  beginInsertRows(QModelIndex(), row, row + count - 1);
-  for (int i = 0; i < count; ++i)
-    components_.insert(row, WellComponent());
-  endInsertRows();
-  return true;
-}
-
-bool WellComponentModel::removeRows(int row, int count, QModelIndex const&)
-{
-  if (row < 0 || count < 1 || row + count > rowCount())
-    return false;
-  beginRemoveRows(QModelIndex(), row, row + count - 1);
-  components_.remove(row, count);
-  endRemoveRows();
-  return true;
-}
-
 Qt::ItemFlags WellComponentModel::flags(QModelIndex const& index) const
 {
   return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
@@ -131,8 +105,8 @@ Qt::ItemFlags WellComponentModel::flags(QModelIndex const& index) const
 void WellComponentModel::AppendData(WellComponent const& component)
 {
   beginInsertRows(QModelIndex(), rowCount(), rowCount());
-  components_.append(component);
-  components_.last().type = TypeFromNumber(static_cast<int>(component.type));
+  rows_.append(component);
+  rows_.last().type = TypeFromNumber(static_cast<int>(component.type));
   endInsertRows();
 }
 
@@ -275,4 +249,9 @@ QString WellComponentTable::RowLine(int row) const
       .arg(DepthCell(component.depth.top), DepthCell(component.depth.bottom))
       .arg(static_cast<int>(component.type))
       .arg(component.description);
+}
+
+WellComponentModel::Row WellComponentModel::NewRow() const
+{
+  return WellComponent();
 }

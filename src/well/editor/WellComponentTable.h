@@ -1,37 +1,34 @@
 #pragma once
 
 #include "well/WellComponent.h"
+#include "model/core/RowListModel.h"
 #include "well/editor/EditableTableView.h"
 
-#include <QAbstractTableModel>
 #include <QList>
 #include <QStyledItemDelegate>
 
 // Well components, one per row: top, bottom, type number and description.
 // Type numbers outside the known types are stored as 0 (none).
-class WellComponentModel : public QAbstractTableModel
+class WellComponentModel : public RowListModel<QList<WellComponent>>
 {
 public:
   explicit WellComponentModel(QObject* parent = nullptr);
   WellComponentModel(QList<WellComponent> components, QObject* parent);
 
-  int rowCount(QModelIndex const& parent = QModelIndex()) const override;
   int columnCount(QModelIndex const& parent = QModelIndex()) const override;
   QVariant data(QModelIndex const& index, int role) const override;
   bool setData(QModelIndex const& index, QVariant const& value, int role) override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-  bool insertRows(int row, int count, QModelIndex const& parent = QModelIndex()) override;
-  bool removeRows(int row, int count, QModelIndex const& parent = QModelIndex()) override;
   Qt::ItemFlags flags(QModelIndex const& index) const override;
 
-  QList<WellComponent> const& GetWellComponentList() const { return components_; }
+  QList<WellComponent> const& GetWellComponentList() const { return rows_; }
   void AppendData(WellComponent const& component);
 
   // The type of a number; numbers outside the known types give none.
   static WellComponentType TypeFromNumber(int number);
 
-private:
-  QList<WellComponent> components_;
+protected:
+  Row NewRow() const override;
 };
 
 // A drop-down list of the component types kept open in every type cell;

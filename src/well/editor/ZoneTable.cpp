@@ -18,14 +18,9 @@ QString DepthCell(Depth const& depth)
 
 }  // namespace
 
-ZoneModel::ZoneModel(QObject* parent) : QAbstractTableModel(parent) {}
+ZoneModel::ZoneModel(QObject* parent) : RowListModel(parent) {}
 
-ZoneModel::ZoneModel(QList<Zone> const& zones, QObject* parent) : QAbstractTableModel(parent), zones_(zones) {}
-
-int ZoneModel::rowCount(QModelIndex const&) const
-{
-  return static_cast<int>(zones_.size());
-}
+ZoneModel::ZoneModel(QList<Zone> const& zones, QObject* parent) : RowListModel(zones, parent) {}
 
 int ZoneModel::columnCount(QModelIndex const&) const
 {
@@ -36,7 +31,7 @@ QVariant ZoneModel::data(QModelIndex const& index, int role) const
 {
   if (!index.isValid() || index.row() >= rowCount())
     return {};
-  Zone const& zone = zones_[index.row()];
+  Zone const& zone = rows_[index.row()];
   if (role == Qt::BackgroundRole)
     return index.column() == 2 ? QVariant(Corevantis::CALCULATED_DEPTHS_BACKGROUND_COLOR) : QVariant();
   if (role != Qt::DisplayRole && role != Qt::EditRole)
@@ -61,7 +56,7 @@ bool ZoneModel::setData(QModelIndex const& index, QVariant const& value, int rol
 {
   if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || index.row() >= rowCount())
     return false;
-  Zone& zone = zones_[index.row()];
+  Zone& zone = rows_[index.row()];
   QString const text = value.toString();
   switch (index.column()) {
     case 0:
@@ -96,27 +91,6 @@ QVariant ZoneModel::headerData(int section, Qt::Orientation orientation, int rol
   return QString::fromLatin1(titles[section]);
 }
 
-bool ZoneModel::insertRows(int row, int count, QModelIndex const&)
-{
-  if (row < 0 || row > rowCount() || count < 1)
-    return false;
-  beginInsertRows(QModelIndex(), row, row + count - 1);
-  for (int i = 0; i < count; ++i)
-    zones_.insert(row, Zone());
-  endInsertRows();
-  return true;
-}
-
-bool ZoneModel::removeRows(int row, int count, QModelIndex const&)
-{
-  if (row < 0 || count < 1 || row + count > rowCount())
-    return false;
-  beginRemoveRows(QModelIndex(), row, row + count - 1);
-  zones_.remove(row, count);
-  endRemoveRows();
-  return true;
-}
-
 Qt::ItemFlags ZoneModel::flags(QModelIndex const& index) const
 {
   if (!index.isValid() || index.column() == 2)
@@ -127,7 +101,7 @@ Qt::ItemFlags ZoneModel::flags(QModelIndex const& index) const
 void ZoneModel::AppendData(Zone const& zone)
 {
   beginInsertRows(QModelIndex(), rowCount(), rowCount());
-  zones_.append(zone);
+  rows_.append(zone);
   endInsertRows();
 }
 
@@ -211,4 +185,9 @@ QString ZoneTable::RowLine(int row) const
   Zone const& zone = model_->GetZoneList()[row];
   return QStringLiteral("%1\t%2\t%3\t%4\n")
       .arg(DepthCell(zone.depth.top), DepthCell(zone.depth.bottom), zone.name, zone.color.name(QColor::HexRgb));
+}
+
+ZoneModel::Row ZoneModel::NewRow() const
+{
+  return Zone();
 }

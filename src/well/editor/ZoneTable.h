@@ -1,33 +1,30 @@
 #pragma once
 
 #include "well/Zone.h"
+#include "model/core/RowListModel.h"
 #include "well/editor/EditableTableView.h"
 
-#include <QAbstractTableModel>
 #include <QColor>
 #include <QList>
 
 // Zones, one per row: top, bottom, calculated length, name and colour.
-class ZoneModel : public QAbstractTableModel
+class ZoneModel : public RowListModel<QList<Zone>>
 {
 public:
   explicit ZoneModel(QObject* parent = nullptr);
   ZoneModel(QList<Zone> const& zones, QObject* parent);
 
-  int rowCount(QModelIndex const& parent = QModelIndex()) const override;
   int columnCount(QModelIndex const& parent = QModelIndex()) const override;
   QVariant data(QModelIndex const& index, int role) const override;
   bool setData(QModelIndex const& index, QVariant const& value, int role) override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-  bool insertRows(int row, int count, QModelIndex const& parent = QModelIndex()) override;
-  bool removeRows(int row, int count, QModelIndex const& parent = QModelIndex()) override;
   Qt::ItemFlags flags(QModelIndex const& index) const override;
 
-  QList<Zone> const& GetZoneList() const { return zones_; }
+  QList<Zone> const& GetZoneList() const { return rows_; }
   void AppendData(Zone const& zone);
 
-private:
-  QList<Zone> zones_;
+protected:
+  Row NewRow() const override;
 };
 
 // Perforations and the zones of a zone track. Pasted lines read
