@@ -37,6 +37,19 @@ void SortChildrenByText(QTreeWidgetItem* parent)
   parent->addChildren(children);
 }
 
+// A pass or time log node under the survey's "Log Data", with one child per
+// channel: child i stands for channel i (the curve section lists the data
+// channels only; the index channel has no node), sorted by mnemonic.
+template <class LogNode, class ChannelNode, class Log>
+void AddLogWithChannels(QTreeWidgetItem* section, DataBrowserTree* tree, DataFacade& frame, Log const& log)
+{
+  auto* node = new LogNode(section, tree, frame, log.GetFilePathAndName(), log.GetLogPassIdentifier());
+  LASHeaderSection const& curves = log.GetCurveInfoHeader();
+  for (std::uint64_t i = 0; i < curves.size(); ++i)
+    new ChannelNode(node, tree, frame, log.GetLogPassIdentifier(), static_cast<int>(i), curves.at(i));
+  SortChildrenByText(node);
+}
+
 }  // namespace
 
 DataBrowserTree::DataBrowserTree(QWidget* parent, DataFacade& facade) : QTreeWidget(parent), frame(facade)
@@ -80,32 +93,16 @@ void DataBrowserTree::AddDepthLogPass(DepthLogPass const* pass, int surveyKey)
 {
   if (pass == nullptr)
     return;
-  QTreeWidgetItem* section = FindLogPassSectionItem(surveyKey);
-  if (section == nullptr)
-    return;
-  // Child i stands for channel i: the curve section lists the data channels
-  // only, the index channel has no node.
-  auto* node = new LogPassTreeWidgetItem(section, this, frame, pass->GetFilePathAndName(), pass->GetLogPassIdentifier());
-  LASHeaderSection const& curves = pass->GetCurveInfoHeader();
-  for (std::uint64_t i = 0; i < curves.size(); ++i)
-    new LogPassDataChannelTreeWidgetItem(node, this, frame, pass->GetLogPassIdentifier(), static_cast<int>(i),
-                                         curves.at(i));
-  SortChildrenByText(node);
+  if (QTreeWidgetItem* section = FindLogPassSectionItem(surveyKey))
+    AddLogWithChannels<LogPassTreeWidgetItem, LogPassDataChannelTreeWidgetItem>(section, this, frame, *pass);
 }
 
 void DataBrowserTree::AddTimeLog(TimeLog const* log, int surveyKey)
 {
   if (log == nullptr)
     return;
-  QTreeWidgetItem* section = FindLogPassSectionItem(surveyKey);
-  if (section == nullptr)
-    return;
-  auto* node = new TimeLogTreeWidgetItem(section, this, frame, log->GetFilePathAndName(), log->GetLogPassIdentifier());
-  LASHeaderSection const& curves = log->GetCurveInfoHeader();
-  for (std::uint64_t i = 0; i < curves.size(); ++i)
-    new TimeLogDataChannelTreeWidgetItem(node, this, frame, log->GetLogPassIdentifier(), static_cast<int>(i),
-                                         curves.at(i));
-  SortChildrenByText(node);
+  if (QTreeWidgetItem* section = FindLogPassSectionItem(surveyKey))
+    AddLogWithChannels<TimeLogTreeWidgetItem, TimeLogDataChannelTreeWidgetItem>(section, this, frame, *log);
 }
 
 void DataBrowserTree::AddStorageDataChannel(int storageKey, int surveyKey)
