@@ -1,8 +1,12 @@
 #include "FrameDataSupport.h"
 
 #include "app/ProjectThreads.h"
+#include "browser/DataBrowser.h"
+#include "browser/DataBrowserTree.h"
 #include "app/RecentFiles.h"
 #include "display/views/UserDataView.h"
+#include "model/StorageDataChannel.h"
+#include "model/Survey.h"
 #include "model/core/SettingsSingleton.h"
 #include "project/FillAreaDefinition.h"
 
@@ -506,6 +510,75 @@ TEST_F(FrameProject, UserTrackNamedLikeAnAutomaticTrackComesBackIntoItself)
   ASSERT_EQ(frame_->GetAreaFillDefinitions(survey, "GR").size(), 1u);
   EXPECT_EQ(frame_->GetAreaFillDefinitions(survey, "GR")[0].value, 1.5f);
   EXPECT_NE(window->FindCombinedViewWidget(AutomaticDataView::OBJECT_NAME_, "GR"), nullptr);
+}
+
+// The texts of a node's children, in tree order.
+QStringList projecttestChildren(QTreeWidgetItem const* item)
+{
+  QStringList texts;
+  for (int i = 0; item != nullptr && i < item->childCount(); ++i)
+    texts << item->child(i)->text(0);
+  return texts;
+}
+
+// The node reached from the tree's project node by the given texts.
+QTreeWidgetItem* projecttestNode(DataBrowserTree* tree, QStringList const& path)
+{
+  QTreeWidgetItem* item = tree->GetProjectItem();
+  for (QString const& text : path)
+  {
+    QTreeWidgetItem* next = nullptr;
+    for (int i = 0; item != nullptr && i < item->childCount() && next == nullptr; ++i)
+      if (item->child(i)->text(0) == text)
+        next = item->child(i);
+    item = next;
+  }
+  return item;
+}
+
+TEST_F(FrameProject, LoadedProjectIsListedInTheDataBrowser)
+{
+  // With the browser open during the load, and opened only afterwards.
+  for (bool const openBeforeLoad : {true, false})
+  {
+    SCOPED_TRACE(openBeforeLoad ? "browser open during the load" : "browser opened after the load");
+    frame_->OnNewProject();
+    const int survey = BuildProject();
+    const LogPassIdentifier pass = *frame_->GetCurrentLogPassIdentifier();
+    DataContainerWrapper& data = frame_->GetDataContainerWrapper();
+    const int stored = data.GetWriteAccess(false).CopyDataChannelToStorage(DataChannelIdentifier(pass, 0), survey);
+    const DataChannelIdentifier storedId(survey, Survey::DATA_STORAGE_NAME_IDENTIFIER, stored);
+    emit Window(survey)->DataChannelDroppedOnUserDataView_Signal("U", storedId);
+    const QString storedName = data.GetReadAccess().GetStorageDataChannel(survey, stored).lock()->GetName();
+    NewSurvey("S1");
+    const QString file = Path(openBeforeLoad ? "browser_open.cx1" : "browser_later.cx1");
+    SaveAs(file);
+    frame_->OnNewProject();
+    if (openBeforeLoad)
+    {
+      Action("&DataBrowser")->trigger();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_->GetDataBrowser()));
+    }
+    Load(file);
+    if (!openBeforeLoad)
+    {
+      Action("&DataBrowser")->trigger();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_->GetDataBrowser()));
+    }
+
+    DataBrowserTree* tree = frame_->GetDataBrowser()->GetTree();
+    EXPECT_EQ(projecttestChildren(tree->GetProjectItem()), (QStringList{"S0", "S1"}));
+    EXPECT_EQ(projecttestChildren(projecttestNode(tree, {"S0"})), (QStringList{"Log Data", "Data Storage", "Views"}));
+    EXPECT_EQ(projecttestChildren(projecttestNode(tree, {"S0", "Log Data"})), QStringList{"a.las"});
+    EXPECT_EQ(projecttestChildren(projecttestNode(tree, {"S0", "Log Data", "a.las"})), (QStringList{"GR", "SP"}));
+    EXPECT_EQ(projecttestChildren(projecttestNode(tree, {"S0", "Data Storage"})), QStringList{storedName});
+    EXPECT_EQ(projecttestChildren(projecttestNode(tree, {"S0", "Views", "User Views"})), QStringList{"U"});
+    EXPECT_EQ(projecttestChildren(projecttestNode(tree, {"S0", "Views", "User Views", "U"})),
+              (QStringList{"GR", "SP", storedName}));
+    EXPECT_TRUE(projecttestChildren(projecttestNode(tree, {"S1", "Log Data"})).isEmpty());
+    EXPECT_TRUE(projecttestChildren(projecttestNode(tree, {"S1", "Views", "User Views"})).isEmpty());
+    frame_->GetDataBrowser()->close();
+  }
 }
 
 }  // namespace
