@@ -33,6 +33,11 @@ MFC_ColorMapThread::MFC_ColorMapThread(QSize const& size,
     painter.fillRect(0, bottomY_, image_.width(), image_.height() - bottomY_, background_);
 }
 
+MFC_ColorMapThread::~MFC_ColorMapThread()
+{
+  RequestTerminate();
+}
+
 void MFC_ColorMapThread::RequestTerminate()
 {
   stop_.store(true);

@@ -29,6 +29,9 @@ public:
                      std::uint32_t fingers, int topY, int bottomY, GenericInterval<Depth> const& interval,
                      float center, float variation);
 
+  // Deleting a thread that still runs stops it first and waits for it.
+  ~MFC_ColorMapThread() override;
+
   // Asks the work to stop at the next finger column and waits until run() has
   // returned. A stopped thread emits nothing.
   void RequestTerminate();

@@ -127,3 +127,15 @@ TEST(MFC_ColorMapThreadTest, StoppedWorkSendsNothing)
   EXPECT_TRUE(ready.isEmpty());
   EXPECT_TRUE(guard.isNull());
 }
+
+TEST(MFC_ColorMapThreadTest, DeletingARunningThreadStopsItFirst)
+{
+  auto thread = std::make_unique<MFC_ColorMapThread>(QSize(400, 600), SplitRows(80, 200000), 80, 0, 600,
+                                                     kMapInterval, 2.0f, 0.5f);
+  int arrived = 0;
+  QObject::connect(thread.get(), &MFC_ColorMapThread::ColorMapReady_Signal, [&arrived] { ++arrived; });
+  thread->start();
+  thread.reset();
+  QTest::qWait(20);
+  EXPECT_EQ(arrived, 0);
+}
