@@ -59,6 +59,11 @@ function(cx_add_gtest name)
   # Test sources share most of their headers: compiling them in batches
   # parses those headers once per batch instead of once per file.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${CX_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 6)
+  # Fixtures in anonymous namespaces are fine within one test program; in a
+  # batch GCC would warn that the test classes use them from an included file.
+  if(CX_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(ARG_GL)
     set(platform_env "CX_TEST_GL=1")
   else()

@@ -72,7 +72,9 @@ TEST_F(FilterAndDerivative, PromptShowsTheUnitAndGivesMetres)
     EXPECT_EQ(initial, c.initial);
     ASSERT_EQ(length.has_value(), c.metres.has_value()) << c.typed.toStdString();
     if (length)
+    {
       EXPECT_EQ(length->GetValue_metric(), *c.metres) << c.typed.toStdString();
+    }
   }
 }
 

@@ -256,7 +256,9 @@ TEST_F(PropertyDialogs, DepthPassDialogShowsFileHeaderAndShiftStretch)
                   QStringList({"FT", "1783.5000", "Start Depth"}));
       }
       if (table->title() == "Curve Information")
+      {
         EXPECT_EQ(cells->rowCount(), 26);
+      }
     }
     EXPECT_EQ(titles, QStringList({"Version", "Well Information", "Curve Information", "Parameters", "Other"}));
     bool button = false;
@@ -276,7 +278,7 @@ TEST_F(PropertyDialogs, DepthPassDialogShowsFileHeaderAndShiftStretch)
   // Feet: an unedited shift of 100 m stays 100 m; a typed one is read in feet.
   frame_->SetDepthStretchShift(pass, 1.0, Depth(100.0));
   UseUnitAndFormat(false, US);
-  for (QString const typed : {QString(), QString("10.00")})
+  for (QString const& typed : {QString(), QString("10.00")})
   {
     ModalScript again;
     again.Then([&](QWidget* widget) {

@@ -56,8 +56,7 @@ TEST_F(ComponentInfoOverlayTest, AReleaseOnTheDimmedAreaClosesItButNotOnThePanel
   QApplication::processEvents();
   ASSERT_FALSE(overlay.isNull());
   QTest::mouseRelease(overlay.data(), Qt::LeftButton, {}, QPoint(1, 1));
-  QTest::qWaitFor([&] { return overlay.isNull(); }, 2000);
-  EXPECT_TRUE(overlay.isNull());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return overlay.isNull(); }, 2000));
 }
 
 TEST_F(ComponentInfoOverlayTest, CtrlCCopiesOnlyTheSelectedDescription)

@@ -190,8 +190,8 @@ TEST_F(PdfPage, TotalIntervalPage)
   }
 
   QString const text = QString::fromUtf8(Run("pdftotext", {"-layout", pdf, "-"}));
-  for (QString const& title : {"GR", "CCL", "TEMP"})
-    EXPECT_TRUE(text.contains(title)) << title.toStdString() << "\n" << text.left(2000).toStdString();
+  for (const char* title : {"GR", "CCL", "TEMP"})
+    EXPECT_TRUE(text.contains(title)) << title << "\n" << text.left(2000).toStdString();
   // Each header prints its scale ends around its title.
   for (const char* pattern : {R"(20\s+GR\[API\]\s+100)", R"(-1\s+CCL\[MV\]\s+1)", R"(140\s+148)"})
     EXPECT_TRUE(text.contains(QRegularExpression(pattern))) << pattern;
