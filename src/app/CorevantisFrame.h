@@ -360,6 +360,9 @@ private:
   // "Well Details Window": runs the well-details editor on the stored data.
   void WireWellDetailsCommand();
   void OnWellDetails();
+  // "&Edit Interpreation Zones": the interpretation-zone table of the survey.
+  void WireInterpretationCommands();
+  void OnInterpretationTable();
   // The same for the view-configuration commands.
   void WireViewConfigCommands();
   // Asks for a DLIS file and remembers its folder; empty when cancelled.

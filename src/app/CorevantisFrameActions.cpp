@@ -193,6 +193,7 @@ void CorevantisFrame::CreateActions()
 
   WireDialogCommands();
   WireWellDetailsCommand();
+  WireInterpretationCommands();
   WireViewConfigCommands();
 
   SetActionIcons();

@@ -23,6 +23,7 @@ class Zone;
 class ZoneTrack;
 struct FillAreaDefinition;
 class HeaderRow;
+class InterpretationParameters;
 class LogPassIdentifier;
 class QPen;
 struct LogPassProperties;
@@ -133,6 +134,14 @@ public:
   virtual QList<QString> GetDepthLogNames(int surveyKey) const = 0;
   virtual QList<QString> GetDataChannelNames(LogPassIdentifier const& pass) const = 0;
   virtual std::weak_ptr<TimeLog> GetTimeLog(LogPassIdentifier const& pass) = 0;
+  // --- production-log interpretation: pass properties, zones, parameters, pens ---
+  virtual LogPassProperties GetLogPassProperties(LogPassIdentifier const& pass) const = 0;
+  virtual QList<Zone> GetInterpretationZones(int surveyKey) const = 0;
+  virtual void SetInterpretationZones(int surveyKey, QList<Zone> const& zones) = 0;
+  virtual InterpretationParameters GetInterpretationParameters(int surveyKey) const = 0;
+  virtual void SetInterpretationParameters(int surveyKey, InterpretationParameters const& parameters) = 0;
+  virtual QPen GetUserDataViewPen(int surveyKey, QString const& viewName,
+                                  DataChannelIdentifier const& channel) const = 0;
 
 protected:
   DataFacade() = default;

@@ -1,0 +1,30 @@
+// The interpretation commands: the interpretation-zone table.
+#include "app/CorevantisFrame.h"
+
+#include "app/SlotExceptionGuard.h"
+#include "display/column/ColumnWindow.h"
+#include "interpretation/InterpretationTableDialog.h"
+
+#include <QAction>
+
+void CorevantisFrame::WireInterpretationCommands()
+{
+  unwiredActions.removeAll(interpretationTableAct);
+  interpretationTableAct->setEnabled(true);
+  connect(interpretationTableAct, &QAction::triggered, this, &CorevantisFrame::OnInterpretationTable);
+}
+
+void CorevantisFrame::OnInterpretationTable()
+{
+  std::optional<int> const survey = GetCurrentSurveyKey();
+  if (!survey)
+    return;
+  {
+    InterpretationTableDialog dialog(*this, *survey);
+    if (currentColumnWindow)
+      connect(&dialog, &InterpretationTableDialog::UpdateColumnWindow_Signal, currentColumnWindow.data(),
+              &ColumnWindow::RedrawAllViewWidgets);
+    dialog.exec();
+  }
+  OnInterpretationZonesChanged();
+}
