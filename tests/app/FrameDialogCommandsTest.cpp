@@ -55,7 +55,7 @@ protected:
 
 TEST_F(FrameDialogCommands, SettingsPdfAndNotesAreWiredTheRestWaits)
 {
-  for (QString const& text : {"&Settings", "&Generate PDF file", "&Edit Survey Notes"})
+  for (QString const& text : QStringList{"&Settings", "&Generate PDF file", "&Edit Survey Notes"})
   {
     QAction* action = Action(text);
     EXPECT_TRUE(action->isEnabled()) << text.toStdString();

@@ -121,7 +121,7 @@ TEST_F(FrameDlis, ConversionRunsUnderTheOverlayAndWritesTheFile)
   busy = frame_->GetBusyCount();
   EXPECT_EQ(busy, 1);
   EXPECT_EQ(Overlays().size(), 1u);
-  QTest::qWaitFor([&] {
+  (void)QTest::qWaitFor([&] {
     const auto overlays = Overlays();
     if (!overlays.empty())
       overlayText = overlays.front()->GetText();

@@ -332,7 +332,7 @@ protected:
     const int survey = NewSurvey("S0");
     Import({Write("abc.las", LasFile(1000, 1100, 10, {"C", "X", "A", "B"}))});
     window_ = Window(survey);
-    for (QString const& name : {"A", "B", "C", "X"})
+    for (QString const& name : QStringList{"A", "B", "C", "X"})
       window_->FindCombinedViewWidget(name)->show();
     QTest::qWait(50);
     return survey;

@@ -148,7 +148,7 @@ TEST_F(InterpretationComputationTest, GeneratesTheFlowChannelsAndViews)
   EXPECT_NEAR(At(*profile, 1035), 743.08, 0.01);
   EXPECT_EQ(At(*profile, 1045), 0.0);
 
-  for (QString const& view : {"Flow Velocity", "Flow Rate", "Flow Percentage", "Zone Flow", "Flow Profile"})
+  for (QString const& view : QStringList{"Flow Velocity", "Flow Rate", "Flow Percentage", "Zone Flow", "Flow Profile"})
     EXPECT_NE(frame_->FindUserView(survey_, view), nullptr) << view.toStdString();
   auto const views = frame_->GetUserViews(survey_).size();
   auto const channels = frame_->GetStorageKeys(survey_).size();
