@@ -397,34 +397,30 @@ QTreeWidgetItem* DataBrowserTree::FindImageViewSection(int surveyKey, QTreeWidge
       start);
 }
 
-UserViewTreeWidgetItem* DataBrowserTree::FindUserViewItem(int surveyKey, QString const& viewName) const
+QTreeWidgetItem* DataBrowserTree::FindViewItem(TreeItemType type, int surveyKey, QString const& viewName,
+                                               QTreeWidgetItem* section) const
 {
-  QTreeWidgetItem* start = nullptr;
-  if (QTreeWidgetItem* survey = FindSurvey(surveyKey))
-    start = FindUserViewSection(surveyKey, survey);
   const auto views = BreadthFirstSearch_FindAll(
-      [surveyKey](TreeItemType type, DataChannelIdentifier const& id) {
-        return type == USER_VIEW_ITEM && id.logPassIdentifier.surveyKey == surveyKey;
+      [type, surveyKey](TreeItemType nodeType, DataChannelIdentifier const& id) {
+        return nodeType == type && id.logPassIdentifier.surveyKey == surveyKey;
       },
-      start);
+      section);
   for (QTreeWidgetItem* view : views)
     if (view->text(0) == viewName)
-      return dynamic_cast<UserViewTreeWidgetItem*>(view);
+      return view;
   return nullptr;
+}
+
+UserViewTreeWidgetItem* DataBrowserTree::FindUserViewItem(int surveyKey, QString const& viewName) const
+{
+  QTreeWidgetItem* survey = FindSurvey(surveyKey);
+  QTreeWidgetItem* section = survey != nullptr ? FindUserViewSection(surveyKey, survey) : nullptr;
+  return dynamic_cast<UserViewTreeWidgetItem*>(FindViewItem(USER_VIEW_ITEM, surveyKey, viewName, section));
 }
 
 ImageViewTreeWidgetItem* DataBrowserTree::FindImageViewItem(int surveyKey, QString const& viewName) const
 {
-  QTreeWidgetItem* start = nullptr;
-  if (QTreeWidgetItem* survey = FindSurvey(surveyKey))
-    start = FindImageViewSection(surveyKey, survey);
-  const auto views = BreadthFirstSearch_FindAll(
-      [surveyKey](TreeItemType type, DataChannelIdentifier const& id) {
-        return type == IMAGE_VIEW_ITEM && id.logPassIdentifier.surveyKey == surveyKey;
-      },
-      start);
-  for (QTreeWidgetItem* view : views)
-    if (view->text(0) == viewName)
-      return dynamic_cast<ImageViewTreeWidgetItem*>(view);
-  return nullptr;
+  QTreeWidgetItem* survey = FindSurvey(surveyKey);
+  QTreeWidgetItem* section = survey != nullptr ? FindImageViewSection(surveyKey, survey) : nullptr;
+  return dynamic_cast<ImageViewTreeWidgetItem*>(FindViewItem(IMAGE_VIEW_ITEM, surveyKey, viewName, section));
 }

@@ -114,6 +114,10 @@ protected:
   void startDrag(Qt::DropActions supportedActions) override;
 
 private:
+  // The first view node of that kind and name of the survey, searched from
+  // `section` (the whole tree when null).
+  QTreeWidgetItem* FindViewItem(TreeItemType type, int surveyKey, QString const& viewName,
+                                QTreeWidgetItem* section) const;
   BaseTreeWidgetItem* CurrentNode() const;
   // The display name of a channel, or a null string when the facade no longer
   // finds it.
