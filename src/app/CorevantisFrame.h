@@ -363,6 +363,7 @@ private:
   // "&Edit Interpreation Zones": the interpretation-zone table of the survey.
   void WireInterpretationCommands();
   void OnInterpretationTable();
+  void OnInterpretationParameters();
   // The same for the view-configuration commands.
   void WireViewConfigCommands();
   // Asks for a DLIS file and remembers its folder; empty when cancelled.

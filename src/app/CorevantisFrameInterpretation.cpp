@@ -1,8 +1,10 @@
-// The interpretation commands: the interpretation-zone table.
+// The interpretation commands: the interpretation-zone table and the
+// interpretation parameters.
 #include "app/CorevantisFrame.h"
 
 #include "app/SlotExceptionGuard.h"
 #include "display/column/ColumnWindow.h"
+#include "interpretation/InterpretationParametersDialog.h"
 #include "interpretation/InterpretationTableDialog.h"
 
 #include <QAction>
@@ -12,6 +14,10 @@ void CorevantisFrame::WireInterpretationCommands()
   unwiredActions.removeAll(interpretationTableAct);
   interpretationTableAct->setEnabled(true);
   connect(interpretationTableAct, &QAction::triggered, this, &CorevantisFrame::OnInterpretationTable);
+
+  unwiredActions.removeAll(interpretationParametersAct);
+  interpretationParametersAct->setEnabled(true);
+  connect(interpretationParametersAct, &QAction::triggered, this, &CorevantisFrame::OnInterpretationParameters);
 }
 
 void CorevantisFrame::OnInterpretationTable()
@@ -27,4 +33,15 @@ void CorevantisFrame::OnInterpretationTable()
     dialog.exec();
   }
   OnInterpretationZonesChanged();
+}
+
+void CorevantisFrame::OnInterpretationParameters()
+{
+  RunGuarded("void CorevantisFrame::OnInterpretationParameters()", [&] {
+    std::optional<int> const survey = GetCurrentSurveyKey();
+    if (!survey)
+      return;
+    InterpretationParametersDialog dialog(*this, *survey);
+    dialog.exec();
+  });
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BaseDataChannel;
@@ -142,6 +143,8 @@ public:
   virtual void SetInterpretationParameters(int surveyKey, InterpretationParameters const& parameters) = 0;
   virtual QPen GetUserDataViewPen(int surveyKey, QString const& viewName,
                                   DataChannelIdentifier const& channel) const = 0;
+  // The pass selected in the main window, if any.
+  virtual std::optional<LogPassIdentifier> GetCurrentLogPassIdentifier() const = 0;
 
 protected:
   DataFacade() = default;

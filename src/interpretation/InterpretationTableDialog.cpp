@@ -1,53 +1,30 @@
 #include "interpretation/InterpretationTableDialog.h"
 
+#include "ui_InterpretationTableDialog.h"
+
 #include "browser/DataFacade.h"
 #include "model/core/CorevantisWidgets.h"
 #include "well/Zone.h"
 #include "well/editor/ZoneTable.h"
 
 #include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 InterpretationTableDialog::InterpretationTableDialog(DataFacade& frame, int surveyKey)
-    : QDialog(nullptr), frame_(frame), surveyKey_(surveyKey)
+    : QDialog(nullptr), form_(std::make_unique<Ui_InterpretationTableDialog>()), frame_(frame), surveyKey_(surveyKey)
 {
-  setObjectName("InterpretationTableDialog");
-  setWindowTitle("Interpretation Zones");
-  auto* layout = new QVBoxLayout(this);
-  auto* row = new QHBoxLayout;
-  table_ = new ZoneTable(this);
-  table_->setObjectName("interpretation_table");
-  row->addWidget(table_);
-  auto* column = new QWidget(this);
-  column->setObjectName("widget_2");
-  column->setMinimumWidth(75);
-  auto* buttons = new QVBoxLayout(column);
-  auto* deleteButton = new QPushButton("Delete", column);
-  deleteButton->setObjectName("pb_delete_zones");
-  auto* addButton = new QPushButton("Add", column);
-  addButton->setObjectName("pb_add_zones");
-  buttons->addWidget(deleteButton);
-  buttons->addWidget(addButton);
-  buttons->addStretch();
-  row->addWidget(column);
-  layout->addLayout(row);
-  auto* spare = new QWidget(this);
-  spare->setObjectName("widget");
-  layout->addWidget(spare);
-  auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
-  box->setObjectName("buttonBox");
-  layout->addWidget(box);
-  connect(box, &QDialogButtonBox::accepted, this, &InterpretationTableDialog::accept);
-  connect(box, &QDialogButtonBox::rejected, this, &InterpretationTableDialog::reject);
+  form_->setupUi(this);
+  table_ = form_->interpretation_table;
   Corevantis::SetWindowSize(this, 0.4f, 0.4f);
 
   InitializeTable();
-  connect(deleteButton, &QPushButton::clicked, this, &InterpretationTableDialog::OnDeleteZone);
-  connect(addButton, &QPushButton::clicked, this, &InterpretationTableDialog::OnAddZone);
-  connect(box->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &InterpretationTableDialog::OnApply);
+  connect(form_->pb_delete_zones, &QPushButton::clicked, this, &InterpretationTableDialog::OnDeleteZone);
+  connect(form_->pb_add_zones, &QPushButton::clicked, this, &InterpretationTableDialog::OnAddZone);
+  connect(form_->buttonBox->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
+          &InterpretationTableDialog::OnApply);
 }
+
+InterpretationTableDialog::~InterpretationTableDialog() = default;
 
 void InterpretationTableDialog::InitializeTable()
 {

@@ -2,7 +2,10 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class DataFacade;
+class Ui_InterpretationTableDialog;
 class ZoneTable;
 
 // Edits the interpretation zones of one survey in a zone table; Apply and OK
@@ -13,6 +16,7 @@ class InterpretationTableDialog : public QDialog
 
 public:
   InterpretationTableDialog(DataFacade& frame, int surveyKey);
+  ~InterpretationTableDialog() override;
 
   ZoneTable* GetTable() const { return table_; }
 
@@ -28,6 +32,7 @@ public slots:
 private:
   void InitializeTable();
 
+  std::unique_ptr<Ui_InterpretationTableDialog> form_;
   DataFacade& frame_;
   int surveyKey_;
   ZoneTable* table_ = nullptr;

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+class BaseDepthDataChannel;
+class DataFacade;
+class InterpretationParameters;
+class LogPassIdentifier;
+class QLineEdit;
+class Ui_InterpretationParametersDialog;
+struct InterpretationInputs;
+
+// Edits the interpretation parameters of one survey, copies values from other
+// surveys and runs "Generate Interpretation" with the values shown. OK stores
+// the record; Cancel discards the edits (generated channels stay).
+//
+// Numeric fields show rounded texts; each keeps the exact value behind the
+// text the dialog wrote, and reads it back while the text is unchanged.
+class InterpretationParametersDialog : public QDialog
+{
+  Q_OBJECT
+
+public:
+  // Throws std::invalid_argument when the survey has no spinner or no
+  // line-speed channel.
+  InterpretationParametersDialog(DataFacade& frame, int surveyKey);
+  ~InterpretationParametersDialog() override;
+
+  void accept() override;
+
+  void SetInterpretationParameters(InterpretationParameters const& parameters);
+  InterpretationParameters GetInterpretationParameters() const;
+
+  int GetTotalFlowRate() const;
+  float GetVPCF() const;
+  float GetSlopePos() const;
+  float GetSlopeNeg() const;
+  float GetThresholdPos() const;
+  float GetThresholdNeg() const;
+  float GetFixedId() const;
+  bool GetUseFixedId() const;
+  bool GetUseSecondCaliper() const;
+  std::shared_ptr<BaseDepthDataChannel const> GetSpinnerDataChannel(LogPassIdentifier const& pass) const;
+  std::shared_ptr<BaseDepthDataChannel const> GetCableSpeedDataChannel(LogPassIdentifier const& pass) const;
+  std::shared_ptr<BaseDepthDataChannel const> GetCaliper1DataChannel(LogPassIdentifier const& pass) const;
+  std::shared_ptr<BaseDepthDataChannel const> GetCaliper2DataChannel(LogPassIdentifier const& pass) const;
+
+  // The inputs of "Generate Interpretation" as the controls hold them now.
+  InterpretationInputs GetInterpretationInputs() const;
+
+public slots:
+  void OnGenerateInterpretation();
+  void OnCopyOtherFlowRate();
+  void OnCopyOtherVPCF();
+  void OnCopyNegSlope();
+  void OnCopyPosSlope();
+  void OnCopyPosThreshold();
+  void OnCopyNegThreshold();
+  void OnCopyAll();
+  void OnSurveyUpClicked();
+  void OnSurveyDownClicked();
+
+private:
+  void InitializeDialog();
+  void InitializeSpinnerComboBox();
+  void InitializeLineSpeedComboBox();
+  void InitializeCaliperComboBoxes(InterpretationParameters const& parameters);
+  void InitializeOtherSurveys();
+  void SetOtherSurveyButtons(int surveyKey);
+  QList<int> OtherSurveyKeys() const;
+  // The main window's current pass when it is a depth pass of this survey.
+  std::optional<LogPassIdentifier> CurrentDepthPass() const;
+
+  // Writes a number with the given decimals and remembers the exact value.
+  void WriteNumber(QLineEdit* edit, float value, int decimals);
+  void WriteInteger(QLineEdit* edit, int value);
+  // The exact value while the text is the one written, else the parsed text.
+  float ReadNumber(QLineEdit const* edit) const;
+  std::shared_ptr<BaseDepthDataChannel const> PassChannel(LogPassIdentifier const& pass, QString const& name) const;
+
+  std::unique_ptr<Ui_InterpretationParametersDialog> form_;
+  DataFacade& frame_;
+  int surveyKey_;
+  int otherSurveyKey_ = -1;
+  QHash<QLineEdit const*, std::pair<QString, float>> written_;
+};
