@@ -363,6 +363,8 @@ private:
   // "&Edit Interpreation Zones": the interpretation-zone table of the survey.
   void WireInterpretationCommands();
   void OnInterpretationTable();
+  // "&Spinner Calibration": the calibration dialog on a copy of the survey's zones.
+  void OnSpinnerCalibration();
   // The same for the view-configuration commands.
   void WireViewConfigCommands();
   // Asks for a DLIS file and remembers its folder; empty when cancelled.

@@ -4,14 +4,20 @@
 #include "app/SlotExceptionGuard.h"
 #include "display/column/ColumnWindow.h"
 #include "interpretation/InterpretationTableDialog.h"
+#include "interpretation/SpinnerCalibrationDialog.h"
 
 #include <QAction>
+#include <QMessageBox>
 
 void CorevantisFrame::WireInterpretationCommands()
 {
   unwiredActions.removeAll(interpretationTableAct);
   interpretationTableAct->setEnabled(true);
   connect(interpretationTableAct, &QAction::triggered, this, &CorevantisFrame::OnInterpretationTable);
+  // Spinner calibration starts disabled and follows the survey's zones.
+  unwiredActions.removeAll(spinnerCalibrationAct);
+  spinnerCalibrationAct->setEnabled(false);
+  connect(spinnerCalibrationAct, &QAction::triggered, this, &CorevantisFrame::OnSpinnerCalibration);
 }
 
 void CorevantisFrame::OnInterpretationTable()
@@ -27,4 +33,25 @@ void CorevantisFrame::OnInterpretationTable()
     dialog.exec();
   }
   OnInterpretationZonesChanged();
+}
+
+void CorevantisFrame::OnSpinnerCalibration()
+{
+  RunGuarded("void CorevantisFrame::OnSpinnerCalibration()", [&] {
+    std::optional<int> const survey = GetCurrentSurveyKey();
+    if (!survey)
+      return;
+    QList<Zone> const zones = GetInterpretationZones(*survey);
+    if (zones.isEmpty())
+    {
+      QMessageBox box(QMessageBox::NoIcon, QString(),
+                      "No interpretation zones defined. Define at least one zone before performing spinner "
+                      "calibration",
+                      QMessageBox::Ok);
+      box.exec();
+      return;
+    }
+    SpinnerCalibrationDialog dialog(*this, *survey, zones);
+    dialog.exec();
+  });
 }

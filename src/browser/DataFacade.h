@@ -15,6 +15,8 @@ class Depth;
 class DepthLogPass;
 class DepthMarker;
 class DirectionalSurveyItem;
+template <typename T>
+class GenericInterval;
 struct DirectionalSurveyTieInData;
 class PipeString;
 class PipeStringData;
@@ -142,6 +144,8 @@ public:
   virtual void SetInterpretationParameters(int surveyKey, InterpretationParameters const& parameters) = 0;
   virtual QPen GetUserDataViewPen(int surveyKey, QString const& viewName,
                                   DataChannelIdentifier const& channel) const = 0;
+  // Shallowest top and deepest bottom of the survey's depth passes.
+  virtual GenericInterval<Depth> GetTotalDepthInterval(int surveyKey) const = 0;
 
 protected:
   DataFacade() = default;
