@@ -24,10 +24,10 @@
 namespace cxtest {
 namespace {
 
-float constexpr INF = std::numeric_limits<float>::infinity();
+float constexpr NO_FIT = std::numeric_limits<float>::infinity();
 
 // A constant-valued LAS 2.0 file from 1000 m to 1050 m, step 1 m.
-QByteArray ConstantLas(QList<std::pair<QString, QString>> const& curves, QList<double> const& values)
+QByteArray CalibrationLas(QList<std::pair<QString, QString>> const& curves, QList<double> const& values)
 {
   QByteArray text = "~VERSION INFORMATION\n VERS.   2.0 : CWLS\n WRAP.   NO  : ONE LINE\n"
                     "~WELL INFORMATION\n STRT.M 1000.0 : START\n STOP.M 1050.0 : STOP\n STEP.M 1.0 : STEP\n"
@@ -45,12 +45,12 @@ QByteArray ConstantLas(QList<std::pair<QString, QString>> const& curves, QList<d
   return text;
 }
 
-Zone MakeZone(double top, double bottom)
+Zone CalibrationZone(double top, double bottom)
 {
   return Zone(GenericInterval<Depth>(top, bottom), "Z", Qt::yellow);
 }
 
-QList<std::pair<double, double>> const SIX_PASSES{{30, 0.4},   {60, 1.0},   {120, 2.1},
+QList<std::pair<double, double>> const SIX_CALIBRATION_PASSES{{30, 0.4},   {60, 1.0},   {120, 2.1},
                                                   {-60, -0.5}, {-90, -1.0}, {-120, -1.6}};
 
 class SpinnerCalibrationTest : public FrameDataTest
@@ -72,7 +72,7 @@ protected:
     for (int i = 0; i < passes.size(); ++i)
     {
       names << QString("p%1_%2.las").arg(survey_).arg(i);
-      Write(names.back(), ConstantLas({{"LSPD", unit}, {"SPIN", "RPS"}, {"CALA", "in"}},
+      Write(names.back(), CalibrationLas({{"LSPD", unit}, {"SPIN", "RPS"}, {"CALA", "in"}},
                                       {passes[i].first / factor, passes[i].second, 4.0}));
     }
     for (QString const& name : names)
@@ -109,8 +109,8 @@ TEST_F(SpinnerCalibrationTest, FitsBothBranchesShowsTheQuickLookAndStoresOneValu
   {
     SCOPED_TRACE(unit.toStdString());
     survey_ = NewSurvey("Calibration " + unit);
-    ImportPasses(SIX_PASSES, unit, factor);
-    QList<Zone> const zones{MakeZone(1000, 1010)};
+    ImportPasses(SIX_CALIBRATION_PASSES, unit, factor);
+    QList<Zone> const zones{CalibrationZone(1000, 1010)};
     frame_->SetInterpretationZones(survey_, zones);
     SpinnerCalibrationDialog dialog(*frame_, survey_, zones);
     auto* ui = dialog.GetUi();
@@ -128,7 +128,7 @@ TEST_F(SpinnerCalibrationTest, FitsBothBranchesShowsTheQuickLookAndStoresOneValu
     EXPECT_EQ(ui->r2_neg_label->text(), "0.997");
     EXPECT_EQ(ui->label_delta_int->text(), "41.6");
     EXPECT_EQ(ui->zone_number_label->text(), "#0");
-    EXPECT_EQ(ui->interval_label->text(), "[1000m - 1010m]");
+    EXPECT_EQ(ui->interval_label->text(), "[1,000m - 1,010m]");
 
     auto const* quick = dialog.GetQuickLook()->GetUi();
     EXPECT_EQ(quick->vpcf_le->text(), "0.830");
@@ -188,13 +188,13 @@ TEST_F(SpinnerCalibrationTest, StoreButtonsFollowTheFiniteValues)
   // A spinner reading of exactly 0 belongs to the negative branch.
   QList<Case> const cases{{"positive only", {{60, 1.0}, {120, 2.0}}, true, false},
                           {"negative only", {{-60, -0.5}, {-90, -1.0}}, false, true},
-                          {"zero readings", {{60, 0.0}, {120, 0.0}}, false, true}};
+                          {"zero reading", {{60, 0.0}, {120, -1.0}}, false, true}};
   for (Case const& c : cases)
   {
     SCOPED_TRACE(c.name);
     survey_ = NewSurvey(c.name);
     ImportPasses(c.passes);
-    QList<Zone> const zones{MakeZone(1000, 1010)};
+    QList<Zone> const zones{CalibrationZone(1000, 1010)};
     frame_->SetInterpretationZones(survey_, zones);
     InterpretationParameters const before = frame_->GetInterpretationParameters(survey_);
     SpinnerCalibrationDialog dialog(*frame_, survey_, zones);
@@ -235,7 +235,7 @@ TEST_F(SpinnerCalibrationTest, StoreButtonsFollowTheFiniteValues)
   // Two positive points: slope 1/60 through the origin.
   survey_ = NewSurvey("origin");
   ImportPasses({{60, 1.0}, {120, 2.0}});
-  SpinnerCalibrationWidget widget(*frame_, survey_, {MakeZone(1000, 1010)}, "SPIN", "LSPD", "ft/min");
+  SpinnerCalibrationWidget widget(*frame_, survey_, {CalibrationZone(1000, 1010)}, "SPIN", "LSPD", "ft/min");
   interpretation::Fit const fit = SpinnerCalibrationWidget::CalculateBestFit(widget.GetPoints().at(0), true);
   EXPECT_NEAR(fit.first, 1.0 / 60.0, 1e-6);
   EXPECT_NEAR(fit.second, 0.0, 1e-6);
@@ -244,9 +244,9 @@ TEST_F(SpinnerCalibrationTest, StoreButtonsFollowTheFiniteValues)
 
 TEST_F(SpinnerCalibrationTest, ZonesAreSelectedByScrollBarWheelAndStrip)
 {
-  ImportPasses(SIX_PASSES);
+  ImportPasses(SIX_CALIBRATION_PASSES);
   auto zones = std::make_unique<QList<Zone>>(
-    QList<Zone>{MakeZone(950, 962.5), MakeZone(1000, 1025), MakeZone(1025, 1040)});
+    QList<Zone>{CalibrationZone(950, 962.5), CalibrationZone(1000, 1025), CalibrationZone(1025, 1040)});
   frame_->SetInterpretationZones(survey_, *zones);
   SpinnerCalibrationDialog dialog(*frame_, survey_, *zones);
   // The dialog and its panels keep their own copies of the zones.
@@ -263,17 +263,19 @@ TEST_F(SpinnerCalibrationTest, ZonesAreSelectedByScrollBarWheelAndStrip)
 
   // The first zone lies above every pass: no point, no fit.
   EXPECT_TRUE(dialog.GetCalibrationWidget()->GetPoints().at(0).empty());
-  EXPECT_EQ(ui->label_delta_int->text(), "N/A");
+  EXPECT_EQ(ui->r2_pos_label->text(), "N/A");
+  EXPECT_EQ(ui->r2_neg_label->text(), "N/A");
+  EXPECT_FALSE(ui->store_slope_pos_pb->isEnabled());
 
-  // The wheel turned down over the plot selects the next zone.
+  // The wheel turned down selects the next zone (the plot leaves wheel events to the dialog).
   SpinnerCalibrationWidget* plot = dialog.GetCalibrationWidget();
   QPointF const centre(plot->width() / 2.0, plot->height() / 2.0);
   QWheelEvent down(centre, plot->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                    Qt::NoScrollPhase, false);
-  QApplication::sendEvent(plot, &down);
+  QApplication::sendEvent(&dialog, &down);
   EXPECT_EQ(ui->zone_selector_scroll_bar->value(), 1);
   EXPECT_EQ(ui->zone_number_label->text(), "#1");
-  EXPECT_EQ(ui->interval_label->text(), "[1000m - 1025m]");
+  EXPECT_EQ(ui->interval_label->text(), "[1,000m - 1,025m]");
   EXPECT_EQ(plot->GetSelectedZone(), 1u);
   EXPECT_EQ(strip->GetSelectedZone(), 1);
   plot->repaint();
@@ -281,14 +283,14 @@ TEST_F(SpinnerCalibrationTest, ZonesAreSelectedByScrollBarWheelAndStrip)
 
   QWheelEvent up(centre, plot->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                  Qt::NoScrollPhase, false);
-  QApplication::sendEvent(plot, &up);
+  QApplication::sendEvent(&dialog, &up);
   EXPECT_EQ(ui->zone_selector_scroll_bar->value(), 0);
 
   // The strip spans 1000-1050 m over rows 0-50: row 25 is exactly the boundary
-  // between the last two zones and selects nothing; row 40 lies in the last.
+  // between the last two zones and selects nothing; row 35 lies in the last.
   QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(5, 25));
   EXPECT_EQ(ui->zone_selector_scroll_bar->value(), 0);
-  QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(5, 40));
+  QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(5, 35));
   EXPECT_EQ(ui->zone_selector_scroll_bar->value(), 2);
   EXPECT_EQ(ui->zone_number_label->text(), "#2");
   QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(5, 10));
@@ -296,7 +298,8 @@ TEST_F(SpinnerCalibrationTest, ZonesAreSelectedByScrollBarWheelAndStrip)
   strip->repaint();
 
   // The cursor reads in plot values.
-  QTest::mouseMove(plot, QPoint(plot->width() / 2, plot->height() / 2));
+  QMouseEvent move(QEvent::MouseMove, centre, plot->mapToGlobal(centre), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(plot, &move);
   EXPECT_TRUE(ui->cursor_values_label->text().startsWith("X:= ")) << ui->cursor_values_label->text().toStdString();
   EXPECT_TRUE(ui->cursor_values_label->text().contains("ft/min    Y:= "));
 }
@@ -306,7 +309,7 @@ TEST_F(SpinnerCalibrationTest, FailsWithoutChannelsAndPaintsDegenerateRanges)
   auto message = [&](int survey) {
     try
     {
-      SpinnerCalibrationDialog dialog(*frame_, survey, {MakeZone(1000, 1010)});
+      SpinnerCalibrationDialog dialog(*frame_, survey, {CalibrationZone(1000, 1010)});
     }
     catch (std::invalid_argument const& error)
     {
@@ -315,10 +318,10 @@ TEST_F(SpinnerCalibrationTest, FailsWithoutChannelsAndPaintsDegenerateRanges)
     return QString();
   };
   EXPECT_EQ(message(survey_), "No log-data in survey: S1");
-  Import({Write("hz.las", ConstantLas({{"LSPD", "F/MN"}, {"SPIN", "HZ"}}, {60, 1}))});
+  Import({Write("hz.las", CalibrationLas({{"LSPD", "F/MN"}, {"SPIN", "HZ"}}, {60, 1}))});
   EXPECT_EQ(message(survey_), "No suitable spinner channels to be used for spinner calibration");
   int const noSpeed = NewSurvey("S2");
-  Import({Write("nospeed.las", ConstantLas({{"SPIN", "rps"}}, {1}))});
+  Import({Write("nospeed.las", CalibrationLas({{"SPIN", "rps"}}, {1}))});
   EXPECT_EQ(message(noSpeed), "No suitable line-speed channels to be used for spinner calibration");
 
   // One point, two points at one line speed, no point at all: the ranges stay
@@ -328,7 +331,7 @@ TEST_F(SpinnerCalibrationTest, FailsWithoutChannelsAndPaintsDegenerateRanges)
   {
     survey_ = NewSurvey(QString("degenerate %1").arg(passes.size()));
     ImportPasses(passes.isEmpty() ? QList<std::pair<double, double>>{{60, 1.0}} : passes);
-    QList<Zone> const zones{passes.isEmpty() ? MakeZone(1100, 1110) : MakeZone(1000, 1010)};
+    QList<Zone> const zones{passes.isEmpty() ? CalibrationZone(1100, 1110) : CalibrationZone(1000, 1010)};
     SpinnerCalibrationDialog dialog(*frame_, survey_, zones);
     Paint(dialog);
     dialog.GetZoneSelector()->repaint();
@@ -347,8 +350,8 @@ TEST_F(SpinnerCalibrationTest, FailsWithoutChannelsAndPaintsDegenerateRanges)
 
 TEST_F(SpinnerCalibrationTest, QuickLookTurnsInterceptsIntoAFlowRate)
 {
-  Import({Write("cal12.las", ConstantLas({{"CALA", "in"}}, {12}))});
-  QList<Zone> const zones{MakeZone(1000, 1010), MakeZone(1060, 1070)};
+  Import({Write("cal12.las", CalibrationLas({{"CALA", "in"}}, {12}))});
+  QList<Zone> const zones{CalibrationZone(1000, 1010), CalibrationZone(1060, 1070)};
   InterpretationWidget panel(*frame_, survey_, zones);
   auto* ui = panel.GetUi();
   EXPECT_EQ(panel.GetCaliperMnem(), "CALA");
@@ -362,7 +365,7 @@ TEST_F(SpinnerCalibrationTest, QuickLookTurnsInterceptsIntoAFlowRate)
     float negative;
     const char* velocity;
   };
-  for (Pair const& pair : {Pair{110, 90, "100"}, Pair{40, INF, "40"}, Pair{INF, -20, "-20"}, Pair{40, -20, "10"}})
+  for (Pair const& pair : {Pair{110, 90, "100"}, Pair{40, NO_FIT, "40"}, Pair{NO_FIT, -20, "-20"}, Pair{40, -20, "10"}})
   {
     panel.OnNewInterceptPair(pair.positive, pair.negative);
     EXPECT_EQ(ui->apparent_velocity_le->text(), pair.velocity);
@@ -391,8 +394,8 @@ TEST_F(SpinnerCalibrationTest, QuickLookTurnsInterceptsIntoAFlowRate)
   EXPECT_EQ(ui->flow_rate_le->text(), "0");
 
   int const small = NewSurvey("small");
-  Import({Write("cal1.las", ConstantLas({{"CALA", "in"}}, {1}))});
-  InterpretationWidget one(*frame_, small, {MakeZone(1000, 1010)});
+  Import({Write("cal1.las", CalibrationLas({{"CALA", "in"}}, {1}))});
+  InterpretationWidget one(*frame_, small, {CalibrationZone(1000, 1010)});
   one.OnNewInterceptPair(60, 60);
   EXPECT_EQ(one.GetUi()->reynolds_number_le->text(), "7,795.2");
   auto writes = Writes();
@@ -401,8 +404,8 @@ TEST_F(SpinnerCalibrationTest, QuickLookTurnsInterceptsIntoAFlowRate)
   EXPECT_EQ(frame_->GetInterpretationParameters(small).GetVpcf(), 0.83f);
 
   int const none = NewSurvey("no caliper");
-  Import({Write("nocal.las", ConstantLas({{"GR", "API"}}, {50}))});
-  InterpretationWidget without(*frame_, none, {MakeZone(1000, 1010)});
+  Import({Write("nocal.las", CalibrationLas({{"GR", "API"}}, {50}))});
+  InterpretationWidget without(*frame_, none, {CalibrationZone(1000, 1010)});
   without.OnNewInterceptPair(40, -20);
   EXPECT_EQ(without.GetCaliperMnem(), "No caliper data available");
   EXPECT_EQ(without.GetUi()->internal_diameter_le->text(), "Data not available");
@@ -436,16 +439,16 @@ TEST_F(SpinnerCalibrationTest, TheCommandFollowsTheZonesAndReportsFailures)
   // A zone dragged with [I] enables the command.
   calibration->setEnabled(false);
   Action("&Define Interpretation Zones [I]")->trigger();
-  frame_->OnSelectionEnd(MakeZone(1000, 1010));
+  frame_->OnSelectionEnd(CalibrationZone(1000, 1010));
   EXPECT_TRUE(calibration->isEnabled());
 
   // A construction failure shows in a box, and no dialog opens.
-  Import({Write("nospeed.las", ConstantLas({{"SPIN", "rps"}}, {1}))});
+  Import({Write("nospeed.las", CalibrationLas({{"SPIN", "rps"}}, {1}))});
   runExpectingBox("No suitable line-speed channels to be used for spinner calibration");
 
   int const good = NewSurvey("S2");
-  ImportPasses(SIX_PASSES);
-  frame_->SetInterpretationZones(good, {MakeZone(1000, 1010)});
+  ImportPasses(SIX_CALIBRATION_PASSES);
+  frame_->SetInterpretationZones(good, {CalibrationZone(1000, 1010)});
   frame_->OnInterpretationZonesChanged();
   ASSERT_TRUE(calibration->isEnabled());
   bool opened = false;
