@@ -364,6 +364,8 @@ private:
   void WireInterpretationCommands();
   void OnInterpretationTable();
   void OnInterpretationParameters();
+  // "&Spinner Calibration": the calibration dialog on a copy of the survey's zones.
+  void OnSpinnerCalibration();
   // The same for the view-configuration commands.
   void WireViewConfigCommands();
   // Asks for a DLIS file and remembers its folder; empty when cancelled.

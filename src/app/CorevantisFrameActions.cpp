@@ -520,9 +520,6 @@ void CorevantisFrame::OnInterpretationZonesChanged()
     const std::optional<int> survey = GetCurrentSurveyKey();
     if (!survey)
       return;
-    // Spinner calibration waits for its dialog; until then it stays disabled.
-    if (unwiredActions.contains(spinnerCalibrationAct))
-      return;
     spinnerCalibrationAct->setEnabled(!dataContainerWrapper.GetReadAccess().GetInterpretationZones(*survey).isEmpty());
   });
 }

@@ -6,8 +6,10 @@
 #include "display/column/ColumnWindow.h"
 #include "interpretation/InterpretationParametersDialog.h"
 #include "interpretation/InterpretationTableDialog.h"
+#include "interpretation/SpinnerCalibrationDialog.h"
 
 #include <QAction>
+#include <QMessageBox>
 
 void CorevantisFrame::WireInterpretationCommands()
 {
@@ -18,6 +20,11 @@ void CorevantisFrame::WireInterpretationCommands()
   unwiredActions.removeAll(interpretationParametersAct);
   interpretationParametersAct->setEnabled(true);
   connect(interpretationParametersAct, &QAction::triggered, this, &CorevantisFrame::OnInterpretationParameters);
+
+  // Spinner calibration starts disabled and follows the survey's zones.
+  unwiredActions.removeAll(spinnerCalibrationAct);
+  spinnerCalibrationAct->setEnabled(false);
+  connect(spinnerCalibrationAct, &QAction::triggered, this, &CorevantisFrame::OnSpinnerCalibration);
 }
 
 void CorevantisFrame::OnInterpretationTable()
@@ -42,6 +49,27 @@ void CorevantisFrame::OnInterpretationParameters()
     if (!survey)
       return;
     InterpretationParametersDialog dialog(*this, *survey);
+    dialog.exec();
+  });
+}
+
+void CorevantisFrame::OnSpinnerCalibration()
+{
+  RunGuarded("void CorevantisFrame::OnSpinnerCalibration()", [&] {
+    std::optional<int> const survey = GetCurrentSurveyKey();
+    if (!survey)
+      return;
+    QList<Zone> const zones = GetInterpretationZones(*survey);
+    if (zones.isEmpty())
+    {
+      QMessageBox box(QMessageBox::NoIcon, QString(),
+                      "No interpretation zones defined. Define at least one zone before performing spinner "
+                      "calibration",
+                      QMessageBox::Ok);
+      box.exec();
+      return;
+    }
+    SpinnerCalibrationDialog dialog(*this, *survey, zones);
     dialog.exec();
   });
 }

@@ -16,6 +16,8 @@ class Depth;
 class DepthLogPass;
 class DepthMarker;
 class DirectionalSurveyItem;
+template <typename T>
+class GenericInterval;
 struct DirectionalSurveyTieInData;
 class PipeString;
 class PipeStringData;
@@ -145,6 +147,8 @@ public:
                                   DataChannelIdentifier const& channel) const = 0;
   // The pass selected in the main window, if any.
   virtual std::optional<LogPassIdentifier> GetCurrentLogPassIdentifier() const = 0;
+  // Shallowest top and deepest bottom of the survey's depth passes.
+  virtual GenericInterval<Depth> GetTotalDepthInterval(int surveyKey) const = 0;
 
 protected:
   DataFacade() = default;

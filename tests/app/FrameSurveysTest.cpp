@@ -65,7 +65,7 @@ TEST_F(FrameSurveys, NamesAreMadeUniqueAndASwitchShowsOnlyThatSurvey)
     EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
   frame_->AddInterpretationZone(a1, Zone(GenericInterval<Depth>(Depth(10.0), Depth(20.0)), "z", Qt::red));
   frame_->OnInterpretationZonesChanged();
-  EXPECT_FALSE(Action("&Spinner Calibration")->isEnabled());
+  EXPECT_TRUE(Action("&Spinner Calibration")->isEnabled());
 }
 
 TEST_F(FrameSurveys, RenamingWritesOnlyForANewName)

@@ -1,0 +1,102 @@
+#include "interpretation/InterpretationWidget.h"
+
+#include "ui_InterpretationWidget.h"
+
+#include "browser/DataFacade.h"
+#include "interpretation/ChannelFinders.h"
+#include "interpretation/InterpretationParameters.h"
+#include "interpretation/SpinnerFit.h"
+#include "model/core/Corevantis.h"
+#include "model/core/SettingsSingleton.h"
+
+#include <cmath>
+#include <utility>
+
+namespace
+{
+QString DisplayText(float value)
+{
+  return SettingsSingleton::Instance()->GetLocale().toString(static_cast<double>(value), 'g', 6);
+}
+} // namespace
+
+InterpretationWidget::InterpretationWidget(DataFacade& frame, int surveyKey, QList<Zone> zones, QWidget* parent)
+    : QWidget(parent), ui_(new Ui_InterpretationWidget), zones_(std::move(zones)), frame_(frame),
+      surveyKey_(surveyKey)
+{
+  ui_->setupUi(this);
+  caliper_ = std::make_shared<CaliperData>(frame_, surveyKey_);
+  if (!caliper_->CaliperDataExist())
+    ui_->internal_diameter_le->setText(tr("Data not available"));
+  ui_->vpcf_le->setText(
+    Corevantis::FloatTypeToString(frame_.GetInterpretationParameters(surveyKey_).GetVpcf(), 3, false));
+  connect(ui_->pushButton, &QPushButton::clicked, this, &InterpretationWidget::StoreVpcf);
+  OnSelectedZoneChanged(0);
+}
+
+InterpretationWidget::~InterpretationWidget()
+{
+  delete ui_;
+}
+
+QString InterpretationWidget::GetCaliperMnem() const
+{
+  return caliper_->GetMnem();
+}
+
+float InterpretationWidget::CalculateReynoldsNumber(float velocity, float density, float diameter, float viscosity)
+{
+  return interpretation::CalculateReynoldsNumber(velocity, density, diameter, viscosity);
+}
+
+void InterpretationWidget::ShowDiameterUnavailable()
+{
+  internalDiameter_ = std::nanf("");
+  ui_->internal_diameter_le->setText(tr("Data not available"));
+  ui_->reynolds_number_le->clear();
+  ui_->flow_rate_le->clear();
+}
+
+void InterpretationWidget::OnSelectedZoneChanged(int zone)
+{
+  selectedZone_ = zone;
+  if (!caliper_->CaliperDataExist())
+    return;
+  if (zone < 0 || zone >= zones_.size())
+  {
+    ShowDiameterUnavailable();
+    return;
+  }
+  internalDiameter_ = caliper_->CalculateAverageCaliperValue(zones_[zone].depth);
+  if (!std::isfinite(internalDiameter_))
+  {
+    ShowDiameterUnavailable();
+    return;
+  }
+  ui_->internal_diameter_le->setText(DisplayText(internalDiameter_));
+  RecalculateInterpretation();
+}
+
+void InterpretationWidget::OnNewInterceptPair(float positive, float negative)
+{
+  apparentVelocity_ = interpretation::ApparentVelocity(positive, negative);
+  ui_->apparent_velocity_le->setText(DisplayText(apparentVelocity_));
+  if (caliper_->CaliperDataExist() && std::isfinite(internalDiameter_))
+    RecalculateInterpretation();
+}
+
+void InterpretationWidget::RecalculateInterpretation()
+{
+  ui_->reynolds_number_le->setText(DisplayText(interpretation::ReynoldsNumber(apparentVelocity_, internalDiameter_)));
+  float const vpcf = Corevantis::StringToFloatType(ui_->vpcf_le->text(), nullptr);
+  float const threshold = Corevantis::StringToFloatType(ui_->threshold_le->text(), nullptr);
+  ui_->flow_rate_le->setText(
+    DisplayText(interpretation::QuickLookFlowRate(apparentVelocity_, threshold, vpcf, internalDiameter_)));
+}
+
+void InterpretationWidget::StoreVpcf()
+{
+  InterpretationParameters parameters = frame_.GetInterpretationParameters(surveyKey_);
+  parameters.SetVpcf(Corevantis::StringToFloatType(ui_->vpcf_le->text(), nullptr));
+  frame_.SetInterpretationParameters(surveyKey_, parameters);
+}
