@@ -17,11 +17,13 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 class BaseDepthDataChannel;
 class BaseViewWidget;
 class BusyInputFilter;
+class CalculatedPipeComponent;
 class ColumnWindow;
 class DataBrowser;
 struct FillAreaDefinition;
@@ -246,6 +248,23 @@ public:
   // Waits until no project job runs any more.
   void WaitForProjectThreads();
 
+  // --- pipe-wall channels: the caliper of the current pass against the pipe ---
+  // Inner and outer radius of the pipe components (top down) on a one-foot grid,
+  // moved into the survey's storage: (inner, outer).
+  std::tuple<DataChannelIdentifier, DataChannelIdentifier>
+  GeneratePipeWallDataChannels(int surveyKey, std::list<CalculatedPipeComponent> components);
+  // The current pass's minimum and maximum radius, computed from its diameter
+  // channels when it has no radius channels.
+  std::tuple<std::optional<DataChannelIdentifier>, std::optional<DataChannelIdentifier>> GetRadiusDci();
+  DataChannelIdentifier ConvertDiaToRadi(DataChannelIdentifier const& diameter);
+  std::optional<DataChannelIdentifier> GenerateWallPenetrationDataChannel(int surveyKey,
+                                                                          DataChannelIdentifier const& maxRadius,
+                                                                          DataChannelIdentifier const& innerRadius,
+                                                                          DataChannelIdentifier const& outerRadius);
+public slots:
+  void OnGeneratePipeWallDataView();
+
+public:
   // The actions that wait for a later feature: present, disabled, unconnected.
   QList<QAction*> const& GetUnwiredActions() const { return unwiredActions; }
 

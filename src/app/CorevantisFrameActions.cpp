@@ -113,9 +113,10 @@ void CorevantisFrame::CreateActions()
   dataViewSelectorAct->setStatusTip(tr("Open DataView Selector"));
   editSurveyTextAct = MakeAction(tr("&Edit Survey Notes"));
   connect(editSurveyTextAct, &QAction::triggered, this, &CorevantisFrame::OnEditSurveyText);
-  pipeWallAct = MakeUnwiredAction(tr("Generate Pipe Wall Dataview with MFC data from current log-pass"));
+  pipeWallAct = MakeAction(tr("Generate Pipe Wall Dataview with MFC data from current log-pass"));
   pipeWallAct->setStatusTip(
       tr("Generate casing/tubing wall User-Dataview based on Pipe-data and MFC data in current log-pass"));
+  connect(pipeWallAct, &QAction::triggered, this, &CorevantisFrame::OnGeneratePipeWallDataView);
 
   aboutAct = MakeAction(tr("&About"));
   aboutAct->setStatusTip(tr("Show the application's About box"));

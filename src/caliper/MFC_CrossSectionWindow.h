@@ -2,6 +2,7 @@
 
 #include "model/core/Diameter.h"
 
+#include <QLocale>
 #include <QString>
 #include <QWidget>
 
@@ -9,32 +10,54 @@
 #include <utility>
 #include <vector>
 
-// The caliper track's cross-section window as the track sees it: it keeps the
-// nominal diameters (the project saves them) and relays the cursor signal. It
-// draws nothing; the cross-section plot takes its place later.
+class MFC_CrossSection;
+class QDoubleValidator;
+class QLineEdit;
+
+// The caliper track's cross-section window: the plot of the fingers at the
+// cursor, the nominal pipe diameters (which the project saves) and the scale of
+// the plot. The track relays its cursor notifications through
+// UpdateCrossSection_Signal.
 class MFC_CrossSectionWindow : public QWidget
 {
   Q_OBJECT
 
 public:
-  // Parentless and hidden; titled title + "   - Cross Section".
+  // Parentless and hidden; titled title + "   - Cross Section". The scale
+  // radius (inches) is also the one "Reset Scale" returns to.
   MFC_CrossSectionWindow(QString const& title, std::shared_ptr<std::vector<float>> valuesAtCursor,
                          float scaleRadius);
 
-  // Nominal (ID, OD), each in single precision; (3.958, 4.5) at first.
+  // Writes both fields in the settings number format and applies them.
   void SetDiameters(double id, double od);
+  // (ID, OD) as the fields read, each in single precision; 0 for a field that
+  // holds no number.
   std::pair<double, double> GetDiameters() const;
-  float GetScaleRadius() const { return scaleRadius_; }
+  // The plot's current scale radius (inches).
+  float GetScaleRadius() const;
 
 public slots:
-  void OnSeparatorChanged() {}
+  void ApplyNominalDiameters();
+  // The scale field holds a diameter; a positive one sets the plot's scale
+  // radius to half of it, anything else is refused and the field shows the
+  // current scale again.
+  void OnSetScaleRadius();
+  void OnResetScale();
+  // Rewrites the three fields in the new number format.
+  void OnSeparatorChanged();
 
 signals:
   void UpdateCrossSection_Signal(float bearing, QString const& text, Diameter const& id, Diameter const& od);
 
 private:
-  std::shared_ptr<std::vector<float>> valuesAtCursor_;
-  float scaleRadius_;
-  float id_ = 3.958f;
-  float od_ = 4.5f;
+  void InstallValidator();
+  void WriteScaleField(float scaleRadius);
+
+  MFC_CrossSection* crossSection_ = nullptr;
+  QLineEdit* idField_ = nullptr;
+  QLineEdit* odField_ = nullptr;
+  QLineEdit* scaleField_ = nullptr;
+  QLocale fieldLocale_;
+  float defaultScaleRadius_;
+  QDoubleValidator* validator_ = nullptr;
 };
