@@ -1,0 +1,85 @@
+#pragma once
+
+#include "model/core/Depth.h"
+#include "model/core/Volume.h"
+#include "volumes/ValueUnitWidgets.h"
+#include "volumes/VolumeVector.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class Ui_PressVolCalculationsDialog;
+
+// A titled panel that shows the depth found by the reverse calculation.
+class ReverseResultWidget : public QWidget
+{
+  Q_OBJECT
+public:
+  explicit ReverseResultWidget(QString const& name);
+
+  void SetResult(Depth const& depth);
+  QLabel* GetResultLabel() const { return result_label_; }
+
+private:
+  QLabel* result_label_ = nullptr;
+};
+
+// Pressure-volume answers for liquid-filled volumes of the well, each from the
+// surface down to a test depth, by dV [liter] = V [m3] x dP [bar] / 21.7: the
+// volume change for a pressure change, the pressure change for a volume change
+// and the depth at which a plug would give both.
+class PressVolCalculationsDialog : public QDialog
+{
+  Q_OBJECT
+public:
+  explicit PressVolCalculationsDialog(QWidget* parent);
+  ~PressVolCalculationsDialog() override;
+
+  // Adds a volume with its result panels, in assignment order.
+  void AssignVolumeVector(QString const& name, VolumeVector& volume);
+
+  // The number in the line edit in bar / liter; nullopt when it is not a
+  // finite number.
+  std::optional<double> GetPressInput_bar(QLineEdit const* edit, QComboBox const* unit) const;
+  std::optional<double> GetVolInput_liter(QLineEdit const* edit, QComboBox const* unit) const;
+  // Throws std::invalid_argument "Unknown unit: " + unit for a name outside the maps.
+  double GetPressureConversionFactor(QString const& unit) const;
+  double GetVolumeConversionFactor(QString const& unit) const;
+  // The test depth in metres; nullopt when the text is not a number.
+  std::optional<Depth> GetTestDepth() const;
+
+  double CalculateDeltaVol_liter(double volume, double pressure) const;
+  double CalculateDeltaPress(double volume, double deltaVolume) const;
+  Volume CalculateTestVolume(double pressure, double deltaVolume) const;
+  double ConvertBblsToM3(double bbls) const;
+  double ConvertM3ToBbls(double m3) const;
+  double ConvertPsiToBar(double psi) const;
+
+  std::vector<ResultWidget*> const& GetResultWidgets() const { return result_widgets_; }
+  std::vector<ReverseResultWidget*> const& GetReverseResultWidgets() const { return reverse_result_widgets_; }
+
+public slots:
+  void OnCalculateDeltaVolClicked();
+  void OnCalculateDeltaPressClicked();
+  void OnCalculateTestDepthClicked();
+
+private:
+  // Warns about a field whose text is not a number.
+  void WarnNotANumber(QLabel const* label, QLineEdit const* edit);
+  // Volume of each assigned profile down to the depth: NaN for a profile that
+  // does not hold the depth, all of which are named in one warning.
+  std::vector<double> VolumesToTestDepth(Depth const& depth);
+
+  std::unique_ptr<Ui_PressVolCalculationsDialog> ui_;
+  std::vector<VolumeVector> volume_vectors_;
+  std::vector<QString> names_;
+  std::vector<ResultWidget*> result_widgets_;
+  std::vector<ReverseResultWidget*> reverse_result_widgets_;
+};
