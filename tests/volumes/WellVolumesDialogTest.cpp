@@ -1,5 +1,8 @@
 // The well volumes dialog on the reference well and its variants, offscreen.
 #include "WellVolumesTestSupport.h"
+#include "caliper/CaliperTestSupport.h"
+
+#include "model/DepthLogPass.h"
 
 #include "model/widgets/TextEditorDialog.h"
 #include "volumes/DepthInput.h"
@@ -13,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -356,6 +360,55 @@ TEST_F(WellVolumesDialogTest, OpensTheCalculatorsOnItsProfiles)
   Button(*dialog, QStringLiteral("Circulation Calculations"))->click();
   EXPECT_EQ(parent, dialog.get());
   EXPECT_FALSE(title.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+QString CaliperVolume(WellVolumesDialog const& dialog)
+{
+  return dialog.findChild<QLabel*>(QStringLiteral("mfc_calculated_volume_label"))->text();
+}
+
+TEST_F(WellVolumesDialogTest, TheIntervalCalculationAsksTheCaliperPanel)
+{
+  calitest::ScopedMfcMnems const mnems({QStringLiteral("FING")});
+  QTemporaryDir dir;
+  auto const pass = calitest::LoadCaliperPass(calitest::WriteCaliperLas(
+      dir, QStringLiteral("cal.las"),
+      calitest::FingerCurves(QStringLiteral("FING"), calitest::Range(1, 24), QStringLiteral("in"), 3.0), 101, 1000.0,
+      0.1524));
+  Well const well = MakeWell();
+  WellVolumesDialog dialog(nullptr, well.strings, well.components, well.survey, {pass});
+  auto* calculate = dialog.findChild<QPushButton*>(QStringLiteral("calculate_pb"));
+
+  calculate->click();  // down to 2500 m, below the pass
+  EXPECT_EQ(CaliperVolume(dialog), QStringLiteral("N/A"));
+
+  Field(dialog, "top_depth_le")->SetDepth(Depth(1000.0));
+  Field(dialog, "bottom_depth_le")->SetDepth(Depth(1007.7));
+  calculate->click();
+  EXPECT_EQ(CaliperVolume(dialog), QStringLiteral("0.87 bbls"));
+}
+
+TEST_F(WellVolumesDialogTest, AOneSampleCaliperPassIsReportedByTheCalculation)
+{
+  calitest::ScopedMfcMnems const mnems({QStringLiteral("FING")});
+  QTemporaryDir dir;
+  auto const pass = calitest::LoadCaliperPass(calitest::WriteCaliperLas(
+      dir, QStringLiteral("one.las"),
+      calitest::FingerCurves(QStringLiteral("FING"), calitest::Range(1, 24), QStringLiteral("in"), 3.0), 1, 1000.0,
+      0.1524));
+  Well const well = MakeWell();
+  WellVolumesDialog dialog(nullptr, well.strings, well.components, well.survey, {pass});
+  Field(dialog, "bottom_depth_le")->SetDepth(Depth(1000.0));
+  MessageBoxCloser closer;
+  dialog.findChild<QPushButton*>(QStringLiteral("calculate_pb"))->click();
+  ASSERT_EQ(closer.Boxes().size(), 1);
+  EXPECT_TRUE(closer.Boxes()[0].text.contains(QStringLiteral("Depth vector to short to determine")));
+  // The caliper comes before the bore labels, which stay empty.
+  EXPECT_EQ(Label(dialog, "calculated_tbg_vol_result_label"), QString());
 }
 
 }  // namespace
