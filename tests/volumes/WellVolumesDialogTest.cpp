@@ -102,6 +102,10 @@ TEST_F(WellVolumesDialogTest, ListsTheNominalVolumesOfEachCompletion)
   noPacker.packer = false;
   WellOptions shortCasing;
   shortCasing.casingBottom = 1900.0;
+  WellOptions noDiameters;
+  noDiameters.tubingId = false;
+  noDiameters.tubingOd = false;
+  QString const missing = QStringLiteral("Missing diameter-data");
   std::vector<Case> const cases{
       {"W", {}, {}, {{"A-Annulus Volume", "169"}}, with(tubingLinerTotal, {{packer, "56"}}), true},
       {"sleeve 1800", sleeve1800, {},
@@ -112,6 +116,8 @@ TEST_F(WellVolumesDialogTest, ListsTheNominalVolumesOfEachCompletion)
       {"no packer", noPacker, {"Missing Production Packer"}, {}, tubingLinerTotal, false},
       {"casing 0-1900", shortCasing, {"WARNING: Incorrect A-Annulus volume calculation"},
        {{"A-Annulus Volume (INVALID CALCULATION)", "164"}}, {{"Tubing Volume", "57"}, {packer, "56"}}, true},
+      // A failed tubing step leaves no liner, total or component rows.
+      {"tubing without diameters", noDiameters, {missing, missing}, {}, {}, false},
   };
   for (Case const& c : cases)
   {
@@ -149,6 +155,17 @@ TEST_F(WellVolumesDialogTest, WarningsSayWhatIsWrong)
   ASSERT_EQ(boxes.size(), 1);
   EXPECT_EQ(boxes[0].title, QStringLiteral("Invalid Pipe Data"));
   EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("ID not available for component"))) << boxes[0].text.toStdString();
+}
+
+TEST_F(WellVolumesDialogTest, StringsWithoutComponentsLeaveNothingToEnter)
+{
+  Well well = MakeWell();
+  well.strings.SetPipeStringVector({PipeString(QStringLiteral("Casing"), Depth(100.0), false, {})});
+  auto const dialog = Open(well);
+  EXPECT_FALSE(Field(*dialog, "top_depth_le")->isEnabled());
+  EXPECT_FALSE(Field(*dialog, "bottom_depth_le")->isEnabled());
+  EXPECT_FALSE(dialog->findChild<QPushButton*>(QStringLiteral("calculate_pb"))->isEnabled());
+  EXPECT_TRUE(TableRows(*dialog, "tubing_liner_tw").empty());
 }
 
 TEST_F(WellVolumesDialogTest, AWellWithoutTubingListsCumulativeBoreVolumes)
@@ -268,6 +285,10 @@ TEST_F(WellVolumesDialogTest, CalculatesTheVolumesOfADepthInterval)
     std::optional<double> bottom;
     IntervalLabels expected;
   };
+  WellOptions noDiameters;
+  noDiameters.tubingId = false;
+  noDiameters.tubingOd = false;
+  QString const missing = QStringLiteral("Missing diameter-data");
   std::vector<Case> const cases{
       {{}, {}, {"119.83", "19,051", "168.66", "26,815", "288", "45,866"}},
       {1000.0, 1500.0, {"14.27", "2,268", "43.25", "6,876", "58", "9,144"}},

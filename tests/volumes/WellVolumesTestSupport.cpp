@@ -29,8 +29,9 @@ Well MakeWell(WellOptions const& options)
   if (options.tubing)
   {
     Diameter const id = options.tubingId ? Diameter(2.992) : Diameter(Diameter::INVALID_VALUE);
+    Diameter const od = options.tubingOd ? Diameter(3.5) : Diameter(Diameter::INVALID_VALUE);
     strings.emplace_back(QStringLiteral("Tubing"), Depth(2000.0), true,
-                         std::vector<PipeComponent>{PipeComponent(Diameter(3.5), id, 9.3f, Length(2000.0),
+                         std::vector<PipeComponent>{PipeComponent(od, id, 9.3f, Length(2000.0),
                                                                   QStringLiteral("Tubing joint"))});
   }
   strings.emplace_back(

@@ -35,6 +35,7 @@ struct WellOptions
 {
   bool tubing = true;
   bool tubingId = true;
+  bool tubingOd = true;
   double casingTop = 0.0;
   double casingBottom = 2500.0;
   bool packer = true;
