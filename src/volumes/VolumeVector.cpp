@@ -138,13 +138,16 @@ Depth VolumeVector::CalculateDepth(Volume const& volume) const
   if (segments_.empty() || std::isnan(target))
     return Depth(std::numeric_limits<double>::quiet_NaN());
 
+  // Nothing (or less than nothing) fills to the start of the first segment
+  // that holds volume, never above the profile.
+  double const wanted = std::max(target, 0.0);
   double accumulated = 0.0;
   for (auto const& [interval, segmentVolume] : segments_) {
     double const v = segmentVolume.GetVolume_m3();
     if (!(v > 0.0))
       continue;
-    if (accumulated + v >= target) {
-      double const f = 1.0 - (accumulated + v - target) / v;
+    if (accumulated + v >= wanted) {
+      double const f = 1.0 - (accumulated + v - wanted) / v;
       double const top = Metres(interval.top);
       return Depth(top + (Metres(interval.bottom) - top) * f);
     }

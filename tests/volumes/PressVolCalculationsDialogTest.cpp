@@ -178,4 +178,11 @@ TEST_F(PressVolCalculationsDialogTest, FieldsReadTheSettingsDecimalComma)
   QTest::keyClicks(Edit(dialog, "test_depth_le"), "1000,5");
   ASSERT_TRUE(dialog.GetTestDepth().has_value());
   EXPECT_NEAR(dialog.GetTestDepth()->GetValue_metric(), 1000.5, 1e-9);
+
+  // A decimal point is no decimal separator here: the depth is never read as 0.
+  QLineEdit* depth = Edit(dialog, "test_depth_le");
+  depth->clear();
+  QTest::keyClicks(depth, "800.5");
+  std::optional<Depth> const read = dialog.GetTestDepth();
+  EXPECT_TRUE(!read || read->GetValue_metric() != 0.0) << depth->text().toStdString();
 }

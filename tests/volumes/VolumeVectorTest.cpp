@@ -106,7 +106,7 @@ TEST_F(VolumeVectorTest, VolumeOutsideTheProfileThrows)
 TEST_F(VolumeVectorTest, DepthOfAVolumeFilledFromTheTop)
 {
   struct Row { double m3; double depth; };
-  for (Row const row : {Row{3, 200}, Row{0, 0}, Row{10, 300}, Row{1, 50}}) {
+  for (Row const row : {Row{3, 200}, Row{0, 0}, Row{10, 300}, Row{1, 50}, Row{-1, 0}}) {
     SCOPED_TRACE(row.m3);
     EXPECT_NEAR(two_.CalculateDepth(Volume(row.m3)).GetValue_metric(), row.depth, 1e-9);
   }
