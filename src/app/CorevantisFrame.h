@@ -347,6 +347,8 @@ public slots:
   // The trajectory windows of the "Well" toolbar: an open one is raised.
   void OnShowVerticalSection();
   void OnShow3dWellTrajectory();
+  // "Calculate Well Volumes": the well volumes dialog over the stored completion.
+  void OnCalculateWellVolumes();
   // The DLIS commands: the header records of a file in a browser; chosen
   // channels written as LAS files by a worker thread.
   void OnDLIS_Browser();

@@ -106,7 +106,8 @@ void CorevantisFrame::CreateActions()
   wellDetailsAct = MakeUnwiredAction(tr("Well Details Window"));
   importWellDetailsAct = MakeAction(tr("Import Well Details From JSON"));
   connect(importWellDetailsAct, &QAction::triggered, this, &CorevantisFrame::OnImportWellDetails);
-  wellVolumesAct = MakeUnwiredAction(tr("Calculate Well Volumes"));
+  wellVolumesAct = MakeAction(tr("Calculate Well Volumes"));
+  connect(wellVolumesAct, &QAction::triggered, this, &CorevantisFrame::OnCalculateWellVolumes);
   dataBrowserAct = MakeAction(tr("&DataBrowser"));
   connect(dataBrowserAct, &QAction::triggered, this, &CorevantisFrame::OnDataBrowser);
   dataViewSelectorAct = MakeUnwiredAction(tr("Change Visible Dataviews"));

@@ -205,7 +205,7 @@ TEST_F(FrameShell, MenusAndToolbarsInOrder)
   // Everything that waits for a later feature is present and disabled.
   for (QAction* action : frame_->GetUnwiredActions())
     EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
-  EXPECT_EQ(frame_->GetUnwiredActions().size(), 1);
+  EXPECT_EQ(frame_->GetUnwiredActions().size(), 0);
 }
 
 TEST_F(FrameShell, DepthWindowModesExcludeEachOtherExceptTheTwoZooms)

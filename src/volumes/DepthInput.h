@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/core/Depth.h"
+#include "model/core/GenericInterval.h"
+
+#include <QLineEdit>
+
+#include <optional>
+
+// A line edit for one measured depth in the user's depth unit, limited to an
+// interval and coloured green or pink by whether its text is acceptable.
+class DepthInput : public QLineEdit
+{
+  Q_OBJECT
+
+public:
+  explicit DepthInput(QWidget* parent = nullptr);
+
+  // Accepts numbers in the settings number format within the interval (shown
+  // in the user's depth unit).
+  void SetValidator(GenericInterval<Depth> const& interval);
+  void SetDepth(Depth const& depth);
+  // The current depth in metres; nothing before the first SetDepth.
+  std::optional<Depth> GetDepth() const { return depth_; }
+
+public slots:
+  void OnNewValue();
+
+private:
+  std::optional<Depth> depth_;
+};

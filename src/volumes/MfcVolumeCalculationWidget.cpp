@@ -1,0 +1,99 @@
+#include "volumes/MfcVolumeCalculationWidget.h"
+
+#include "ui_MfcVolumeCalculationWidget.h"
+
+#include "model/DepthLogPass.h"
+#include "model/core/Length.h"
+#include "volumes/MfcVolumeCalculator.h"
+
+#include <optional>
+
+namespace {
+
+QString const NOT_AVAILABLE = QStringLiteral("N/A");
+
+QString BblsText(Volume const& volume)
+{
+  return QStringLiteral("%1 bbls").arg(volume.GetVolumeString_bbls(2, false));
+}
+
+}  // namespace
+
+MfcVolumeCalculationWidget::MfcVolumeCalculationWidget(std::vector<std::weak_ptr<DepthLogPass const>> passes)
+  : ui_(new Ui::MfcVolumeCalculationWidget), passes_(std::move(passes))
+{
+  ui_->setupUi(this);
+  for (auto const& weak : passes_)
+  {
+    std::shared_ptr<DepthLogPass const> const pass = weak.lock();
+    QString const name = pass ? pass->GetFileName() : NOT_AVAILABLE;
+    ui_->mfc_logpass_cb->addItem(name);
+    ui_->mfc_logpass_cb->setItemData(ui_->mfc_logpass_cb->count() - 1, name, Qt::ToolTipRole);
+  }
+  connect(ui_->mfc_logpass_cb, &QComboBox::currentIndexChanged, this,
+          &MfcVolumeCalculationWidget::OnDepthLogSelectionChanged);
+  if (passes_.empty())
+    setEnabled(false);
+  else
+    OnDepthLogSelectionChanged(0);
+}
+
+MfcVolumeCalculationWidget::~MfcVolumeCalculationWidget()
+{
+  delete ui_;
+}
+
+std::shared_ptr<DepthLogPass const> MfcVolumeCalculationWidget::SelectedPass() const
+{
+  int const index = ui_->mfc_logpass_cb->currentIndex();
+  if (index < 0 || static_cast<std::size_t>(index) >= passes_.size())
+    return nullptr;
+  return passes_[static_cast<std::size_t>(index)].lock();
+}
+
+void MfcVolumeCalculationWidget::OnDepthLogSelectionChanged(int index)
+{
+  if (index < 0 || static_cast<std::size_t>(index) >= passes_.size())
+    return;
+  // A pass removed meanwhile is never read.
+  std::shared_ptr<DepthLogPass const> const pass = passes_[static_cast<std::size_t>(index)].lock();
+  if (!pass)
+  {
+    ui_->mfc_depth_interval_label->setText(NOT_AVAILABLE);
+    return;
+  }
+  ui_->mfc_depth_interval_label->setText(QStringLiteral("Caliper Log Depth Interval: [%1 - %2] %3 MD")
+                                             .arg(pass->GetMinDepth().GetString_settings_unit(2, false),
+                                                  pass->GetMaxDepth().GetString_settings_unit(2, false),
+                                                  Length::GetSettingsDepthUnit()));
+}
+
+void MfcVolumeCalculationWidget::CalculateMfcVolume_bbls(Depth const& depth)
+{
+  if (ui_->mfc_logpass_cb->currentIndex() < 0)
+    return;
+  std::shared_ptr<DepthLogPass const> const pass = SelectedPass();
+  if (!pass)
+  {
+    ui_->mfc_calculated_volume_label->setText(NOT_AVAILABLE);
+    return;
+  }
+  std::optional<Volume> const volume = MfcVolumeCalculator(*pass).CalculateVolumeToDepth(depth);
+  ui_->mfc_calculated_volume_label->setText(volume ? BblsText(*volume) : NOT_AVAILABLE);
+}
+
+void MfcVolumeCalculationWidget::CalculateMfcVolume_bbls(Depth const& top, Depth const& bottom)
+{
+  if (ui_->mfc_logpass_cb->currentIndex() < 0)
+    return;
+  std::shared_ptr<DepthLogPass const> const pass = SelectedPass();
+  if (!pass)
+  {
+    ui_->mfc_calculated_volume_label->setText(NOT_AVAILABLE);
+    return;
+  }
+  MfcVolumeCalculator const calculator(*pass);
+  std::optional<Volume> const toTop = calculator.CalculateVolumeToDepth(top);
+  std::optional<Volume> const toBottom = calculator.CalculateVolumeToDepth(bottom);
+  ui_->mfc_calculated_volume_label->setText(toTop && toBottom ? BblsText(*toBottom - *toTop) : NOT_AVAILABLE);
+}

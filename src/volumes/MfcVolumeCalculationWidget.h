@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/core/Depth.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class DepthLogPass;
+namespace Ui {
+class MfcVolumeCalculationWidget;
+}
+
+// The well volumes dialog's panel for the hole volume measured by a multi-finger
+// caliper: the user picks one of the given passes, the dialog asks for volumes.
+class MfcVolumeCalculationWidget : public QWidget
+{
+  Q_OBJECT
+
+public:
+  explicit MfcVolumeCalculationWidget(std::vector<std::weak_ptr<DepthLogPass const>> passes);
+  ~MfcVolumeCalculationWidget() override;
+
+  // Shows the volume from the first sample of the selected pass down to the depth.
+  void CalculateMfcVolume_bbls(Depth const& depth);
+  // Shows the volume between the two depths.
+  void CalculateMfcVolume_bbls(Depth const& top, Depth const& bottom);
+
+public slots:
+  void OnDepthLogSelectionChanged(int index);
+
+private:
+  std::shared_ptr<DepthLogPass const> SelectedPass() const;
+
+  Ui::MfcVolumeCalculationWidget* ui_;
+  std::vector<std::weak_ptr<DepthLogPass const>> passes_;
+};

@@ -1,0 +1,95 @@
+// The depth field of the well volumes dialog, typed into with key clicks.
+#include "WellVolumesTestSupport.h"
+
+#include "volumes/DepthInput.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString const GREEN = QStringLiteral("QLineEdit { background-color: lightgreen; }");
+QString const PINK = QStringLiteral("QLineEdit { background-color: pink; }");
+
+void Type(DepthInput& input, QString const& text, bool enter)
+{
+  input.selectAll();
+  QTest::keyClick(&input, Qt::Key_Backspace);
+  QTest::keyClicks(&input, text);
+  if (enter)
+    QTest::keyClick(&input, Qt::Key_Return);
+}
+
+TEST(DepthInputTest, TakesOnlyDepthsInsideItsRange)
+{
+  voltest::ScopedUnits const units(true, US);
+  DepthInput input;
+  input.SetValidator(GenericInterval<Depth>(Depth(0.0), Depth(900.0)));
+  // Typed text is not taken before the first depth is set.
+  Type(input, QStringLiteral("100"), true);
+  EXPECT_FALSE(input.GetDepth().has_value());
+
+  input.SetDepth(Depth(900.0));
+  EXPECT_EQ(input.text(), QStringLiteral("900.00"));
+  EXPECT_EQ(input.styleSheet(), GREEN);
+
+  Type(input, QStringLiteral("950"), true);
+  EXPECT_EQ(input.styleSheet(), PINK);
+  EXPECT_DOUBLE_EQ(input.GetDepth()->GetValue_metric(), 900.0);
+
+  Type(input, QStringLiteral("800"), true);
+  EXPECT_EQ(input.styleSheet(), GREEN);
+  EXPECT_DOUBLE_EQ(input.GetDepth()->GetValue_metric(), 800.0);
+}
+
+TEST(DepthInputTest, WorksInTheUsersDepthUnit)
+{
+  voltest::ScopedUnits const units(false, US);
+  DepthInput input;
+  input.SetValidator(GenericInterval<Depth>(Depth(0.0), Depth(900.0)));  // 0 - 2,952.76 ft
+  input.SetDepth(Depth(600.0));
+  EXPECT_EQ(input.text(), QStringLiteral("1,968.50"));
+  EXPECT_EQ(input.styleSheet(), GREEN);
+  Type(input, QStringLiteral("2952"), true);
+  EXPECT_NEAR(input.GetDepth()->GetValue_metric(), 2952.0 * 0.3048, 1e-4);
+  Type(input, QStringLiteral("2953"), true);
+  EXPECT_EQ(input.styleSheet(), PINK);
+  EXPECT_NEAR(input.GetDepth()->GetValue_metric(), 2952.0 * 0.3048, 1e-4);
+}
+
+TEST(DepthInputTest, ReadsAndValidatesInTheSettingsNumberFormat)
+{
+  struct Case
+  {
+    Separator_Selection separator;
+    char const* typed;
+    double expected;  // metres; the previous depth when refused
+  };
+  for (Case const c : {Case{INTERNATIONAL, "800,5", 800.5}, Case{US, "800.5", 800.5}, Case{US, "800,5", 850.0},
+                       Case{INTERNATIONAL, "800.5", 850.0}})
+  {
+    SCOPED_TRACE(c.typed);
+    voltest::ScopedUnits const units(true, c.separator);
+    DepthInput input;
+    input.SetValidator(GenericInterval<Depth>(Depth(0.0), Depth(900.0)));
+    input.SetDepth(Depth(850.0));
+    EXPECT_EQ(input.styleSheet(), GREEN);
+    Type(input, QString::fromUtf8(c.typed), true);
+    EXPECT_DOUBLE_EQ(input.GetDepth()->GetValue_metric(), c.expected);
+  }
+}
+
+TEST(DepthInputTest, AcceptsItsOwnGroupedText)
+{
+  voltest::ScopedUnits const units(true, US);
+  DepthInput input;
+  input.SetValidator(GenericInterval<Depth>(Depth(0.0), Depth(2500.0)));
+  input.SetDepth(Depth(1950.0));
+  EXPECT_EQ(input.text(), QStringLiteral("1,950.00"));
+  EXPECT_EQ(input.styleSheet(), GREEN);
+  QTest::keyClick(&input, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(input.GetDepth()->GetValue_metric(), 1950.0);
+}
+
+}  // namespace
