@@ -240,7 +240,7 @@ MFC_DATAVIEW_STRUCT MFCaliperDataView::WriteState_MFCaliperDataView() const
 
 float MFCaliperDataView::CalculateSpacing(int width) const
 {
-  if (number_of_fingers_ == 0)
+  if (number_of_fingers_ == 0 || number_of_fingers_ > depth_curves_.size())
     return 0.0f;
   DepthCurve const& last = depth_curves_.GetCurves()[number_of_fingers_ - 1];
   return mfc::CalculateSpacing(static_cast<float>(width), last.GetValueInterval(), GetScale(last),
@@ -429,7 +429,8 @@ void MFCaliperDataView::mouseMoveEvent(QMouseEvent* event)
         od = DiameterOrMinusOne(component->GetNonNullOd());
       }
     }
-    float const bearing = has_relative_bearing_ ? SampleAt(curves[number_of_fingers_], depth) : -1.0f;
+    float const bearing =
+      has_relative_bearing_ && number_of_fingers_ < curves.size() ? SampleAt(curves[number_of_fingers_], depth) : -1.0f;
     emit UpdateCrossSection_Signal(bearing, text, id, od);
     emit Update3DMouseCursor_Signal(depth);
   }
