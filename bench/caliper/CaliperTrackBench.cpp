@@ -64,7 +64,9 @@ struct Input
 // FING01 ... FING60 in inches: a sine around 2 in plus noise.
 Input& TheInput()
 {
-  static Input input;
+  // Kept until the process ends, like the application: widgets must not be
+  // destroyed after it.
+  static Input& input = *new Input;
   static bool made = false;
   if (made)
     return input;
@@ -88,9 +90,10 @@ Input& TheInput()
       (*column)[i] = 2.0f + 0.1f * std::sin(static_cast<float>(i) * 0.001f + f) + noise(random);
     columns.push_back(column);
   }
+  // The pass takes the depth vector over.
+  GenericInterval<Depth> const whole(Depth(kFirst), Depth(kFirst + kStep * static_cast<double>(kSamples - 1)));
   input.pass = std::make_shared<DepthLogPass>(columns, "/bench/fing60.las", std::list<std::string>{}, record, true,
                                               Depth(0), 1.0f, depths);
-  GenericInterval<Depth> const whole(Depth(depths.front()), Depth(depths.back()));
   input.parameters.SetTotalDisplayedDepthInterval(whole);
   input.parameters.SetViewDepthInterval(whole);
   input.view = std::make_unique<MFCaliperDataView>(nullptr, "FING[MFC]", &input.parameters, input.pass.get(),
