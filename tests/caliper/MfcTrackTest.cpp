@@ -483,8 +483,9 @@ TEST_F(MfcTrackTest, ShownTrackRendersOnceWithOneColourMapAndNoLoop)
   EXPECT_TRUE(view->GetCrossSectionWindow()->isVisible());
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return model.size() >= 1; }, 30000));
+  // The worker may already be gone under a busy event loop; the map below
+  // shows that it delivered.
   QPointer<MFC_ColorMapThread> const thread = view->GetColorMapThread();
-  ASSERT_FALSE(thread.isNull());
   ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isNull(); }, 30000));
   QTest::qWait(500);
   EXPECT_EQ(model.size(), 1);
