@@ -1,5 +1,8 @@
 #include "display/column/ColumnWindow.h"
 
+#include "caliper/MFCaliperDataView.h"
+#include "caliper/MfcFunctions.h"
+
 #include "display/column/BaseCombinedViewWidget.h"
 #include "display/column/BaseScaleView.h"
 #include "display/column/CombinedDataViewWidget.h"
@@ -43,9 +46,6 @@ QList<QString> const DISPLAY_PRIORITY = {"SPIN", "SPI1", "CCLC", "SCVL", "WTEP",
                                          "LSPD", "XCAL", "YCAL", "QP",   "TEMP"};
 
 namespace {
-
-// The caliper track's kind; its frames come with the caliper imaging.
-QString const MF_CALIPER_KIND = QStringLiteral("VIEW_WIDGET_MF_CALIPER_DATA_VIEW");
 
 double Span(GenericInterval<Depth> const& interval)
 {
@@ -349,7 +349,7 @@ AutomaticDataView* ColumnWindow::FindAutomaticDataView(QString const& name)
 
 bool ColumnWindow::ContainsMfcDataViews() const
 {
-  return !scroll_area_wrapper_->FindViewWidgets(MF_CALIPER_KIND).isEmpty();
+  return !scroll_area_wrapper_->FindViewWidgets(MFCaliperDataView::OBJECT_NAME_).isEmpty();
 }
 
 // --- Passes and time logs arriving ------------------------------------------------
@@ -359,9 +359,17 @@ void ColumnWindow::AddImportedDepthLog(DepthLogPass const* pass,
                                        QList<DepthMarker> const& markersA, QList<DepthMarker> const& markersB)
 {
   UpdateAutomaticDataViews(pass, currentLogPass, markersA, markersB);
-  // Passes with caliper fingers get caliper tracks with the caliper imaging;
-  // until then every pass shows its first tracks.
-  ShowArrivedData();
+  // A pass with caliper fingers shows its caliper tracks instead of the first
+  // tracks.
+  QList<QString> const mfcMnems = pass != nullptr ? MfcFunctions::ContainsMFCData(*pass) : QList<QString>();
+  if (mfcMnems.isEmpty()) {
+    ShowArrivedData();
+    return;
+  }
+  UpdateMFCDataViews(pass, mfcMnems, markersA, markersB);
+  DisplayDefaultViews();
+  OnVisibleWidgetsChanged();
+  OnZoomHome();
 }
 
 void ColumnWindow::AddRestoredDepthLog(DepthLogPass const* pass,
@@ -502,7 +510,8 @@ void ColumnWindow::DisplayFirstCVWs()
   for (BaseCombinedViewWidget const* frame : frames) {
     QString const kind = frame->GetBaseViewWidgetObjectName();
     if (!frame->isHidden() &&
-        (kind == AutomaticDataView::OBJECT_NAME_ || kind == UserDataView::OBJECT_NAME_ || kind == MF_CALIPER_KIND))
+        (kind == AutomaticDataView::OBJECT_NAME_ || kind == UserDataView::OBJECT_NAME_ ||
+         kind == MFCaliperDataView::OBJECT_NAME_))
       return;
   }
   int const n = std::min(static_cast<int>(frames.size()), 5);
@@ -613,7 +622,7 @@ void ColumnWindow::DeleteDependencies(DataChannelIdentifier const& identifier)
   for (BaseDataView* view : FindAllDataViews()) {
     int const left = view->DeleteDependencies(identifier);
     QString const kind = view->objectName();
-    if (left == 0 && (kind == AutomaticDataView::OBJECT_NAME_ || kind == MF_CALIPER_KIND ||
+    if (left == 0 && (kind == AutomaticDataView::OBJECT_NAME_ || kind == MFCaliperDataView::OBJECT_NAME_ ||
                       kind == ImageDataView::OBJECT_NAME_))
       if (auto* frame = qobject_cast<BaseCombinedViewWidget*>(view->parentWidget()))
         DeleteTrackFrame(frame);

@@ -90,6 +90,12 @@ public:
                                           QList<DepthMarker> const& markersA, QList<DepthMarker> const& markersB);
   BaseCombinedViewWidget* CreateZoneView(QList<Zone> const& perforations, QList<ZoneTrack> const& zoneTracks,
                                          QList<Zone> const& interpretationZones);
+  // A caliper track of the pass's finger set, appended and shown, with its
+  // saved colour scale (a project restoring it). Throws what the caliper view
+  // throws for a pass without the fingers.
+  BaseCombinedViewWidget* CreateMFCView(QString const& name, DepthLogPass const* logPass, QString const& mfcMnem,
+                                        QList<DepthMarker> const& markersA, QList<DepthMarker> const& markersB,
+                                        PipeStringData const& pipeStrings, double center, double variation);
   BaseCombinedViewWidget* CreateWellSketchView(PipeStringData const& pipeStrings,
                                                QList<WellComponent> const& components);
 
@@ -159,6 +165,9 @@ public:
                                                  QList<DepthMarker> const& markersB, int channelIndex = -1);
   // "_SL" when the time-log channel name ends with it, else empty.
   QString CheckForTimeLogPostFix(QString const& channelName) const;
+  // One shown caliper track per finger prefix, unless the pass has one already.
+  void UpdateMFCDataViews(DepthLogPass const* pass, QList<QString> const& mfcMnems,
+                          QList<DepthMarker> const& markersA, QList<DepthMarker> const& markersB);
   // Shows the depth axis, zone, deviation and well-sketch tracks.
   void DisplayDefaultViews();
   // When no data track is shown yet: shows up to five tracks, automatic tracks

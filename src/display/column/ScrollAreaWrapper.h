@@ -76,6 +76,19 @@ public:
                                           QList<DepthMarker> const& markersA, QList<DepthMarker> const& markersB,
                                           DirectionalSurveyData const& surveyData);
 
+  // A caliper frame of the pass's finger set, appended; new, or restored with
+  // its saved colour scale. Throws what the caliper view throws.
+  BaseCombinedViewWidget* CreateMFCView(ColumnWindow* columnWindow, QString const& name,
+                                        BaseViewWidgetParameters const* parameters, DepthLogPass const* logPass,
+                                        QString const& mfcMnem, QList<DepthMarker> const& markersA,
+                                        QList<DepthMarker> const& markersB, DirectionalSurveyData const& surveyData,
+                                        PipeStringData const& pipeStrings);
+  BaseCombinedViewWidget* CreateMFCView(ColumnWindow* columnWindow, QString const& name,
+                                        BaseViewWidgetParameters const* parameters, DepthLogPass const* logPass,
+                                        QString const& mfcMnem, QList<DepthMarker> const& markersA,
+                                        QList<DepthMarker> const& markersB, DirectionalSurveyData const& surveyData,
+                                        PipeStringData const& pipeStrings, double center, double variation);
+
   // The splitter: frames in track order, sizes are track widths (0 when hidden).
   int GetSplitterCount() const;
   // The frame at the position, or null.

@@ -1,0 +1,3 @@
+#include "caliper/MfcCombinedViewWidget.h"
+
+void MfcCombinedViewWidget::OnShowScaleMenu() {}
