@@ -14,7 +14,9 @@
 #include "model/core/SettingsSingleton.h"
 #include "viewconfig/StepChart.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -226,6 +228,38 @@ TEST_F(MfcImageScaleDialogTest, ApplyOkAndCancelSetTheTrackScale)
     EXPECT_NEAR(view->GetColorMapScales().first, c.center, 1e-6);
     EXPECT_NEAR(view->GetColorMapScales().second, c.variation, 1e-6);
   }
+}
+
+TEST_F(MfcImageScaleDialogTest, TrackMenuEntryOpensTheDialogOnTheTrack)
+{
+  MfcCombinedViewWidget* frame = MakeTrack(SpreadFingers());
+  ASSERT_NE(frame, nullptr);
+  MFCaliperDataView* view = frame->GetMFCaliperDataView();
+  view->SetColormapScales(2.0, 0.5);
+  QString left;
+  QString right;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* entry = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->text() == "ColorMap Scales")
+        entry = action;
+    ASSERT_NE(entry, nullptr);
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<MfcImageScaleDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      left = dialog->GetScaleWidget()->GetLeftEdit()->text();
+      right = dialog->GetScaleWidget()->GetRightEdit()->text();
+      dialog->reject();
+    });
+    menu->close();
+    entry->trigger();
+  });
+  emit view->customContextMenuRequested(QPoint(10, 10));
+  EXPECT_EQ(left, "1.5");
+  EXPECT_EQ(right, "2.5");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(MfcImageScaleDialogTest, FitsTakeTheTwoAndNinetyEightPercentValues)
