@@ -47,6 +47,15 @@ protected:
     Corevantis::available_screen_size_pixels = QSize(1600, 1000);
   }
 
+  void TearDown() override
+  {
+    // A colour-map worker stopped with its track deletes itself through the
+    // event loop.
+    column_window_.reset();
+    QTest::qWait(20);
+    ColumnFixture::TearDown();
+  }
+
   // A caliper track "FING" over the curves, made as a project restore makes
   // it (NaN: the track's initial colour scale). Message boxes the track shows
   // are counted and closed.
