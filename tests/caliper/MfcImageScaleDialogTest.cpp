@@ -199,8 +199,12 @@ TEST_F(MfcImageScaleDialogTest, ApplyOkAndCancelSetTheTrackScale)
     EXPECT_FLOAT_EQ(dialog.GetChart()->GetOverlayHigh(), 2.6f);
     Type(panel->GetRightEdit(), "2.6");
 
+    int renders = 0;
+    QObject::connect(view, &MFCaliperDataView::Update3DModel_Signal, &dialog, [&renders] { ++renders; });
     Box(dialog, QDialogButtonBox::Apply)->click();
     EXPECT_TRUE(dialog.isVisible());
+    // The track draws itself again with the new scale.
+    EXPECT_TRUE(QTest::qWaitFor([&renders] { return renders > 0; }, 5000));
     EXPECT_NEAR(view->GetColorMapScales().first, 2.2, 1e-6);
     EXPECT_NEAR(view->GetColorMapScales().second, 0.4, 1e-6);
     EXPECT_NEAR(view->Get3DWindow()->GetCenterScale(), 2.2, 1e-6);
