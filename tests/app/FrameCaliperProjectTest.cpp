@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include <cmath>
+#include <limits>
+
 using namespace cxtest;
 
 namespace {
@@ -156,6 +159,41 @@ TEST_F(FrameCaliperProject, RecordWhosePassLacksTheFingerSetIsReportedAndTheLoad
   tracksBefore.first.removeAll("FING[MFC]");
   tracksBefore.second.removeAll("FING[MFC]");
   EXPECT_EQ(Tracks(survey), tracksBefore);
+}
+
+TEST_F(FrameCaliperProject, SavedScaleThatIsNotANumberMeansTheInitialScale)
+{
+  const int survey = NewSurvey("S0");
+  ImportFingers(40);
+  MFCaliperDataView* view = Caliper(survey);
+  ASSERT_NE(view, nullptr);
+  mfc::ColorScale const initial = view->GetColorMapScales();
+  view->SetColormapScales(2.2, 0.4);
+  SaveAs(Path("scale.cx1"));
+
+  // The saved centre and variation become NaN, as a missing section reads.
+  QFile file(Path("scale.cx1"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray bytes = file.readAll();
+  file.close();
+  qsizetype const section = bytes.indexOf("MFC_DATAVIEW_3D_SCALES");
+  ASSERT_GE(section, 0);
+  float const saved[2] = {2.2f, 0.4f};
+  float const nan[2] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
+  qsizetype const at = bytes.indexOf(QByteArray(reinterpret_cast<char const*>(saved), sizeof saved), section);
+  ASSERT_GE(at, 0);
+  bytes.replace(at, sizeof nan, QByteArray(reinterpret_cast<char const*>(nan), sizeof nan));
+  QFile out(Path("nan.cx1"));
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(bytes);
+  out.close();
+
+  LoadFresh(Path("nan.cx1"));
+  view = Caliper(survey);
+  ASSERT_NE(view, nullptr);
+  EXPECT_NEAR(view->GetColorMapScales().first, initial.first, 1e-6);
+  EXPECT_NEAR(view->GetColorMapScales().second, initial.second, 1e-6);
+  EXPECT_TRUE(std::isfinite(view->Get3DWindow()->GetCenterScale()));
 }
 
 }  // namespace
