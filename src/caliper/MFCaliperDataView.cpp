@@ -283,6 +283,12 @@ void MFCaliperDataView::RenderMFC_Fingers(QPainter& painter, GenericInterval<Dep
   int const height = painter.window().height();
   last_width_ = width;
   float const spacing = CalculateSpacing(width);
+  if (onScreen) {
+    // A hidden pass collects no rows: none are kept from an earlier picture.
+    row_depths_->clear();
+    for (std::vector<float>& rows : *row_values_)
+      rows.clear();
+  }
   auto const& curves = depth_curves_.GetCurves();
   for (std::size_t i = 0; i < curves.size(); ++i) {
     DepthCurve const& curve = curves[i];

@@ -17,6 +17,8 @@
 #include "display/views/AutomaticDataView.h"
 #include "display/views/ScaleItemParameters.h"
 #include "project/ViewRecords.h"
+#include "well/PipeComponent.h"
+#include "well/PipeString.h"
 
 #include <QAction>
 #include <QApplication>
@@ -409,6 +411,27 @@ TEST_F(MfcTrackTest, MouseInTheDataFeedsTheWindowsAndOutsideSendsNothing)
   MoveMouse(view, below);
   EXPECT_EQ(section.size(), 1);
   EXPECT_EQ(cursor.size(), 1);
+}
+
+TEST_F(MfcTrackTest, CursorSendsTheInnermostPipesEffectiveDiameters)
+{
+  // Tubing over the whole pass inside a casing.
+  auto joint = [](double length, double od, double id) {
+    return PipeComponent(Diameter(od), Diameter(id), 0.f, Length(length), QStringLiteral("joint"));
+  };
+  well_.pipeStrings.SetPipeStringVector({PipeString("C", Depth(3000), false, {joint(3000, 7.0, 6.184)}),
+                                         PipeString("T", Depth(2500), true, {joint(2500, 3.5, 2.992)})});
+  ImportCurves("pipes.las", Constant(40, 2.0), 200);
+  MFCaliperDataView* view = OnlyFrame()->GetMFCaliperDataView();
+  view->resize(400, 600);
+  QSignalSpy section(view, &MFCaliperDataView::UpdateCrossSection_Signal);
+  // The well sketch widens the window beyond the pass: aim at its middle.
+  MoveMouse(view, BaseViewWidget::ConvertDepthToYValue(Depth(1050.0), view->height(),
+                                                       GenericInterval<Depth>(view->GetTopDepthVisible(),
+                                                                              view->GetBottomDepthVisible())));
+  ASSERT_EQ(section.size(), 1);
+  EXPECT_DOUBLE_EQ(section.front().at(2).value<Diameter>().GetInch(), 2.992);
+  EXPECT_DOUBLE_EQ(section.front().at(3).value<Diameter>().GetInch(), 3.5);
 }
 
 TEST_F(MfcTrackTest, TogglesFlipWindowsOnlyOfShownTracks)
