@@ -8,6 +8,15 @@
 #include "caliper/MFC_CrossSectionWindow.h"
 #include "caliper/MFCaliperDataView.h"
 #include "caliper/MfcCombinedViewWidget.h"
+#include "caliper/MfcSettingsWidget.h"
+#include "model/widgets/SettingsDialog.h"
+
+#include "ui_MfcSettingsWidget.h"
+#include "ui_SettingsDialog.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <QMouseEvent>
 
@@ -17,6 +26,7 @@ namespace {
 
 using cxtest::CloseBox;
 using cxtest::FrameDataTest;
+using cxtest::ModalScript;
 using cxtest::ShownBox;
 
 class FrameCaliper : public FrameDataTest
@@ -131,6 +141,38 @@ TEST_F(FrameCaliper, WindowsOpenWithTheTrackOnlyWhenTheSettingSaysSo)
   ASSERT_EQ(both.size(), 2);
   EXPECT_FALSE(both.back()->Get3DWindow()->isVisible());
   EXPECT_FALSE(both.back()->GetCrossSectionWindow()->isVisible());
+}
+
+TEST_F(FrameCaliper, SettingsDialogPrefixesAndWindowSwitchTakeEffect)
+{
+  int const survey = NewSurvey("S");
+  ModalScript script;
+  script.Then([](QWidget* widget) {
+    auto* dialog = qobject_cast<SettingsDialog*>(widget);
+    ASSERT_NE(dialog, nullptr) << widget->metaObject()->className();
+    Ui_MfcSettingsWidget* page = dialog->GetMfcSettingsWidget()->GetUi();
+    QList<QListWidgetItem*> const fing = page->list_mfc_mnems->findItems("FING", Qt::MatchExactly);
+    ASSERT_EQ(fing.size(), 1);
+    page->list_mfc_mnems->setCurrentItem(fing.front());
+    page->pb_delete->click();
+    page->le_mfc_mnem->setText("CRAD[");
+    page->pb_insert->click();
+    page->cb_display_mfc_windows->setChecked(true);
+    dialog->GetUi()->buttonBox->button(QDialogButtonBox::Ok)->click();
+  });
+  Action("&Settings")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return script.Remaining() == 0; }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 20000));
+  ASSERT_FALSE(SettingsSingleton::Instance()->GetMfcMnems().contains("FING"));
+
+  Import({WriteFingers("fing.las", 30)});
+  EXPECT_TRUE(CaliperViews(survey).isEmpty());
+  Import({WriteFingers("crad.las", 30, QStringLiteral("CRAD["))});
+  QList<MFCaliperDataView*> const views = CaliperViews(survey);
+  ASSERT_EQ(views.size(), 1);
+  EXPECT_EQ(static_cast<BaseViewWidget*>(views.front())->GetName(), "CRAD[MFC]");
+  EXPECT_TRUE(views.front()->Get3DWindow()->isVisible());
+  EXPECT_TRUE(views.front()->GetCrossSectionWindow()->isVisible());
 }
 
 TEST_F(FrameCaliper, AccelerometerCalipersOfARealFileMakeATwoFingerTrack)

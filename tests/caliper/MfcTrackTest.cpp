@@ -472,6 +472,7 @@ TEST_F(MfcTrackTest, ShownTrackRendersOnceWithOneColourMapAndNoLoop)
   MfcCombinedViewWidget* frame = OnlyFrame();
   MFCaliperDataView* view = frame->GetMFCaliperDataView();
   QSignalSpy model(view, &MFCaliperDataView::Update3DModel_Signal);
+  view->SetColormapScales(2.0, 0.5);
 
   SettingsSingleton::Instance()->SetDisplayMfcWindows(true);
   QWidget* area = Wrapper()->GetScrollArea();
@@ -498,6 +499,19 @@ TEST_F(MfcTrackTest, ShownTrackRendersOnceWithOneColourMapAndNoLoop)
     EXPECT_EQ(row.size(), depths->size());
   for (std::size_t i = 1; i < depths->size(); ++i)
     EXPECT_LT((*depths)[i - 1].GetValue_metric(), (*depths)[i].GetValue_metric());
+
+  // The map (2.0 is the centre: green) lies under the white traces.
+  QImage const picture = view->grab().toImage();
+  int green = 0;
+  int white = 0;
+  for (int y = picture.height() / 4; y < picture.height() * 3 / 4; ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      QColor const c = picture.pixelColor(x, y);
+      green += c == QColor(0, 174, 0) ? 1 : 0;
+      white += c == QColor(Qt::white) ? 1 : 0;
+    }
+  EXPECT_GT(green, 0);
+  EXPECT_GT(white, 0);
 
   // A shown track has its bin levels: the whole-pass percentiles exist.
   auto const total = view->GetTotalMFCPercentiles(0.02f, 0.5f, 0.98f);
