@@ -8,6 +8,7 @@
 #include "app/SlotExceptionGuard.h"
 #include "app/SurveyComboBox.h"
 #include "browser/DataBrowser.h"
+#include "caliper/MFCaliperDataView.h"
 #include "display/column/BaseCombinedViewWidget.h"
 #include "display/column/ColumnWindow.h"
 #include "display/column/ScreensManager.h"
@@ -199,13 +200,44 @@ public:
     Place(window, found, record.shown);
   }
 
-  void CreateAndRestoreMfcDataView(MFC_DATAVIEW_STRUCT const& record, int, ColumnWindow&) override
+  void CreateAndRestoreMfcDataView(MFC_DATAVIEW_STRUCT const& record, int surveyKey, ColumnWindow& window) override
   {
-    // Caliper tracks are not built yet: their records restore as missing.
-    ShowWarning(DataViewWarning(ToQString(record.view_name)));
+    QString const name = ToQString(record.view_name);
+    BaseCombinedViewWidget* created = CreateMfcTrack(record, surveyKey, window);
+    auto* view = created ? qobject_cast<MFCaliperDataView*>(created->GetBaseViewWidget()) : nullptr;
+    if (!view)
+    {
+      ShowWarning(DataViewWarning(name));
+      return;
+    }
+    view->SetCrossSectionDiameterParameters(record.nominal_id, record.nominal_od);
+    view->RestoreState_BaseDataView(record);
+    Place(window, created, record.shown);
   }
 
 private:
+  // The caliper track of the record, under its saved name, or null when the
+  // pass is gone or no longer holds the record's finger set (a record that
+  // cannot be restored must not end the load).
+  BaseCombinedViewWidget* CreateMfcTrack(MFC_DATAVIEW_STRUCT const& record, int surveyKey, ColumnWindow& window)
+  {
+    DataContainer const& data = frame_.GetDataContainerWrapper().GetReadAccess();
+    std::shared_ptr<DepthLogPass const> const pass =
+        data.GetDepthLogPass(LogPassIdentifier(surveyKey, ToQString(record.pass_key))).lock();
+    if (!pass)
+      return nullptr;
+    try
+    {
+      return window.CreateMFCView(ToQString(record.view_name), pass.get(), ToQString(record.mnemonic_pattern),
+                                  data.GetMarkersA(), data.GetMarkersB(), data.GetPipeStringData(),
+                                  record.color_scale_center, record.color_scale_variation);
+    }
+    catch (std::exception const&)
+    {
+      return nullptr;
+    }
+  }
+
   CorevantisFrame& frame_;
 };
 
@@ -236,6 +268,8 @@ COLUMN_WINDOW_Struct CaptureState_ColumnWindow(ColumnWindow& window)
       track = std::make_unique<INTERMEDIATE_DATAVIEW_STRUCT>(automatic->WriteState_IntermediateDataView());
     else if (auto* image = qobject_cast<ImageDataView*>(view))
       track = std::make_unique<IMAGE_DATAVIEW_STRUCT>(image->WriteState_ImageDataView());
+    else if (auto* caliper = qobject_cast<MFCaliperDataView*>(view))
+      track = std::make_unique<MFC_DATAVIEW_STRUCT>(caliper->WriteState_MFCaliperDataView());
     else if (auto* deviation = qobject_cast<DeviationDataView*>(view))
       track = std::make_unique<BASE_DATAVIEW_STRUCT>(deviation->WriteState_BaseDataView());
     else

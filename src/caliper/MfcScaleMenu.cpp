@@ -1,3 +1,22 @@
+// The caliper track's "ColorMap Scales" command.
+#include "caliper/MFCaliperDataView.h"
 #include "caliper/MfcCombinedViewWidget.h"
+#include "caliper/MfcImageScaleDialog.h"
 
-void MfcCombinedViewWidget::OnShowScaleMenu() {}
+#include <QLoggingCategory>
+
+#include <exception>
+
+void MfcCombinedViewWidget::OnShowScaleMenu()
+{
+  // A slot: nothing may leave it.
+  try
+  {
+    MfcImageScaleDialog dialog(this, this, view_);
+    dialog.exec();
+  }
+  catch (std::exception const& e)
+  {
+    qCritical() << "void MfcCombinedViewWidget::OnShowScaleMenu()" << "exception cought:" << e.what();
+  }
+}
