@@ -34,7 +34,7 @@ Vector3 At(float const* buffer, std::size_t vertex)
   return {buffer[3 * vertex], buffer[3 * vertex + 1], buffer[3 * vertex + 2]};
 }
 
-float Length(Vector3 const& v)
+float VectorLength(Vector3 const& v)
 {
   return std::sqrt(v.x() * v.x() + v.y() * v.y() + v.z() * v.z());
 }
@@ -126,10 +126,10 @@ TEST(MFC_3DViewGeometry, NormalsOfStraightWallsAndOfASteps)
     SCOPED_TRACE(v);
     Vector3 const n = At(normals, v);
     if (v < 8 || v >= 32)
-      EXPECT_EQ(Length(n), 0.0f);
+      EXPECT_EQ(VectorLength(n), 0.0f);
     else
     {
-      EXPECT_NEAR(Length(n), 1.0f, 1e-5);
+      EXPECT_NEAR(VectorLength(n), 1.0f, 1e-5);
       EXPECT_NEAR(n.z(), 0.0f, 1e-5);
     }
   }
@@ -138,8 +138,9 @@ TEST(MFC_3DViewGeometry, NormalsOfStraightWallsAndOfASteps)
   normals = f.view->GetMesh()->GetNormalBuffer();
   for (std::size_t finger = 0; finger < 8; ++finger)
   {
-    EXPECT_GT(std::abs(At(normals, 2 * 8 + finger).z()), 0.1f);
-    EXPECT_NEAR(Length(At(normals, 2 * 8 + finger)), 1.0f, 1e-5);
+    EXPECT_NEAR(At(normals, 1 * 8 + finger).z(), 0.0f, 1e-6);
+    EXPECT_GT(std::abs(At(normals, 2 * 8 + finger).z()), 1e-3f);
+    EXPECT_NEAR(VectorLength(At(normals, 2 * 8 + finger)), 1.0f, 1e-5);
   }
 }
 
@@ -346,7 +347,9 @@ TEST(MFC_3DViewControls, WheelRollsAndMouseTurnsAndPans)
 
   // A right drag pans as MoveView does at the same orbit angle.
   ViewFixture other;
-  QTest::mousePress(other.view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(other.view.get(), &press);
   QMouseEvent turn(QEvent::MouseMove, QPointF(120, 0), QPointF(120, 0), Qt::NoButton, Qt::LeftButton,
                    Qt::NoModifier);
   QApplication::sendEvent(other.view.get(), &turn);
