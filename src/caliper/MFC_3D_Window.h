@@ -2,15 +2,21 @@
 
 #include "model/core/Depth.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 #include <vector>
 
-// The caliper track's 3D window as the track sees it: it keeps the colour
-// scale (centre, variation) and relays the track's signals. It draws nothing;
-// the 3D view itself takes its place later.
+class MFC_3D_Scale;
+class MFC_3DView;
+class ScalePaletteArea;
+
+// The caliper track's 3D window: the colour-scale panel, the palette strip and
+// the 3D tube view, top to bottom. It relays the track's model, cursor and
+// separator notifications and keeps one colour scale (centre and variation,
+// inches of radius) the same in the panel, the strip, the view and the track.
 class MFC_3D_Window : public QWidget
 {
   Q_OBJECT
@@ -20,12 +26,16 @@ public:
   MFC_3D_Window(QString const& title, std::shared_ptr<std::vector<float>> valuesAtCursor, double center,
                 double variation);
 
-  double GetCenterScale() const { return center_; }
-  double GetVariationScale() const { return variation_; }
+  // The strip's scale, widened to double.
+  double GetCenterScale() const;
+  double GetVariationScale() const;
+
+  MFC_3DView* Get3DView() const { return view_; }
+  MFC_3D_Scale* GetScalePanel() const { return scalePanel_; }
+  ScalePaletteArea* GetPaletteStrip() const { return paletteStrip_; }
 
 public slots:
-  // A new centre or variation from outside: kept, then announced as the
-  // scale panel does.
+  // A new centre or variation from outside: the panel first, then the strip.
   void OnCenterChanged(double center);
   void OnVariationChanged(double variation);
 
@@ -40,9 +50,13 @@ signals:
   void Reset_MaxContrast_Signal();
   void Reset_IdCentered_Signal();
 
+protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
 private:
-  std::shared_ptr<std::vector<float>> valuesAtCursor_;
-  // Held in single precision, as the palette strip holds them.
-  float center_;
-  float variation_;
+  QByteArray savedGeometry_;
+  MFC_3DView* view_;
+  ScalePaletteArea* paletteStrip_;
+  MFC_3D_Scale* scalePanel_;
 };

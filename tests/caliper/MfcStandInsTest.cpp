@@ -23,8 +23,9 @@ TEST(MfcStandInsTest, The3DWindowKeepsAndAnnouncesItsScale)
   EXPECT_FLOAT_EQ(static_cast<float>(window.GetVariationScale()), 0.4f);
   ASSERT_EQ(centre.count(), 1);
   ASSERT_EQ(variation.count(), 1);
-  EXPECT_EQ(centre.front().at(0).toDouble(), window.GetCenterScale());
-  EXPECT_EQ(variation.front().at(0).toDouble(), window.GetVariationScale());
+  // The signals carry the panel's two-decimal values; the strip holds floats.
+  EXPECT_EQ(centre.front().at(0).toDouble(), 2.2);
+  EXPECT_EQ(variation.front().at(0).toDouble(), 0.4);
 }
 
 TEST(MfcStandInsTest, TheCrossSectionWindowKeepsTheNominalDiameters)
