@@ -36,10 +36,12 @@ QByteArray LasText(std::vector<std::pair<QString, QString>> const& curves, int r
   return text.toUtf8();
 }
 
+// A full 24-finger set: with fewer fingers the track tells the user in a box
+// that it shows no 3D view.
 std::vector<std::pair<QString, QString>> Fingers()
 {
   std::vector<std::pair<QString, QString>> curves;
-  for (int n = 1; n <= 4; ++n)
+  for (int n = 1; n <= 24; ++n)
     curves.emplace_back(QStringLiteral("FING%1").arg(n, 2, 10, QLatin1Char('0')), QStringLiteral("in"));
   return curves;
 }
