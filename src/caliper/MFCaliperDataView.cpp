@@ -89,11 +89,9 @@ MFCaliperDataView::~MFCaliperDataView()
 {
   // The worker copied its inputs, but a result arriving for a view being torn
   // down, and a thread running through program exit, are both avoided here.
-  if (color_map_thread_) {
+  if (color_map_thread_)
     color_map_thread_->disconnect(this);
-    color_map_thread_->RequestTerminate();
-    delete color_map_thread_.data();
-  }
+  StopColorMapThread();
 }
 
 void MFCaliperDataView::Construct(DepthLogPass const* logPass, std::optional<mfc::ColorScale> const& colorScale)
@@ -470,8 +468,12 @@ void MFCaliperDataView::hideEvent(QHideEvent* event)
 
 void MFCaliperDataView::StopColorMapThread()
 {
-  if (color_map_thread_)
+  // A stopped worker is deleted here rather than through its deleteLater:
+  // nothing of it is left behind when no event loop runs after this.
+  if (color_map_thread_) {
     color_map_thread_->RequestTerminate();
+    delete color_map_thread_.data();
+  }
 }
 
 void MFCaliperDataView::OnToggle3dWindowVisible()
