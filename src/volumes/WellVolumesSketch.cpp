@@ -15,26 +15,6 @@ QColor const WellVolumesSketch::ANNULUS_VOLUME_FILL_COLOR = QColor(146, 247, 175
 
 namespace {
 
-// The well-sketch track's screen scheme, so that both sketches fill alike.
-ColorScheme const& SketchColorScheme()
-{
-  static ColorScheme const scheme = [] {
-    ColorScheme s;
-    s.sketch_background_color = QColor(Qt::black);
-    s.line_color = QColor(Qt::white);
-    s.fill_color = QColor(Qt::white);
-    s.pipe_color = QColor(128, 128, 128);
-    s.tubing_color = QColor(255, 255, 0, 50);
-    s.hud_color = QColor(Qt::yellow);
-    s.hud_brush_style = Qt::Dense7Pattern;
-    s.cement_color = QColor(Qt::gray);
-    s.cement_plug_brush_style = Qt::SolidPattern;
-    s.formation_brush_style = Qt::Dense6Pattern;
-    return s;
-  }();
-  return scheme;
-}
-
 bool IsFinite(GenericInterval<Depth> const& interval)
 {
   return std::isfinite(interval.top.GetValue_metric()) && std::isfinite(interval.bottom.GetValue_metric());
@@ -85,7 +65,7 @@ void WellVolumesSketch::ClearFill()
 
 void WellVolumesSketch::paintEvent(QPaintEvent*)
 {
-  ColorScheme const& scheme = SketchColorScheme();
+  ColorScheme const& scheme = ScreenSketchColorScheme();
   QPainter painter(this);
   painter.fillRect(rect(), scheme.sketch_background_color);
   if (!IsFinite(interval_))

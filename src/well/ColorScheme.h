@@ -17,3 +17,7 @@ struct ColorScheme
   Qt::BrushStyle cement_plug_brush_style = Qt::SolidPattern;
   Qt::BrushStyle formation_brush_style = Qt::SolidPattern;
 };
+
+// The scheme of the well-sketch track on screen; every sketch drawn on screen
+// uses it, so that they fill alike.
+ColorScheme const& ScreenSketchColorScheme();

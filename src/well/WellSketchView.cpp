@@ -13,29 +13,6 @@
 
 QString const WellSketchView::OBJECT_NAME_ = QStringLiteral("VIEW_WIDGET_WELL_SKETCH_VIEW");
 
-namespace {
-
-ColorScheme const& DataviewColorScheme()
-{
-  static ColorScheme const dataview_color_scheme = [] {
-    ColorScheme scheme;
-    scheme.sketch_background_color = QColor(Qt::black);
-    scheme.line_color = QColor(Qt::white);
-    scheme.fill_color = QColor(Qt::white);
-    scheme.pipe_color = QColor(128, 128, 128);
-    scheme.tubing_color = QColor(255, 255, 0, 50);
-    scheme.hud_color = QColor(Qt::yellow);
-    scheme.hud_brush_style = Qt::Dense7Pattern;
-    scheme.cement_color = QColor(Qt::gray);
-    scheme.cement_plug_brush_style = Qt::SolidPattern;
-    scheme.formation_brush_style = Qt::Dense6Pattern;
-    return scheme;
-  }();
-  return dataview_color_scheme;
-}
-
-}  // namespace
-
 WellSketchView::WellSketchView(BaseCombinedViewWidget* frame, QString const& name,
                                BaseViewWidgetParameters const* parameters, PipeStringData const& pipeStrings,
                                QList<WellComponent> const& components, DirectionalSurveyData const& surveyData)
@@ -104,7 +81,7 @@ void WellSketchView::paintEvent(QPaintEvent*)
     cached_picture_->fill(SettingsSingleton::Instance()->GetBackgroundColor());
     QPainter picturePainter(cached_picture_.get());
     renderer_.RenderToPainter(picturePainter, parameters_->GetViewDepthInterval(), Corevantis::DPI_X,
-                              Corevantis::DPI_Y, DataviewColorScheme());
+                              Corevantis::DPI_Y, ScreenSketchColorScheme());
   }
   QPainter painter(this);
   painter.drawPixmap(0, 0, *cached_picture_);

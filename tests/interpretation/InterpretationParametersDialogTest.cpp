@@ -1,4 +1,5 @@
 #include "app/FrameDataSupport.h"
+#include "PltLasSupport.h"
 
 #include "interpretation/InterpretationComputation.h"
 #include "interpretation/InterpretationParameters.h"
@@ -23,26 +24,6 @@
 
 namespace cxtest {
 namespace {
-
-// A LAS 2.0 file from 1000 m to 1050 m, step 1 m; `values` gives a row's values after the depth.
-QByteArray ParamLas(QList<std::pair<QString, QString>> const& curves,
-                    std::function<QList<double>(int depth)> const& values)
-{
-  QByteArray text = "~VERSION INFORMATION\n VERS.   2.0 : CWLS\n WRAP.   NO  : ONE LINE\n"
-                    "~WELL INFORMATION\n STRT.M 1000.0 : START\n STOP.M 1050.0 : STOP\n STEP.M 1.0 : STEP\n"
-                    " NULL.  -999.25 : NULL\n WELL.  PLT : WELL\n~CURVE INFORMATION\n DEPT.M : DEPTH\n";
-  for (auto const& [mnemonic, unit] : curves)
-    text += " " + mnemonic.toUtf8() + "." + unit.toUtf8() + " : " + mnemonic.toUtf8() + "\n";
-  text += "~A\n";
-  for (int depth = 1000; depth <= 1050; ++depth)
-  {
-    text += QByteArray::number(depth);
-    for (double value : values(depth))
-      text += " " + QByteArray::number(value, 'f', 4);
-    text += "\n";
-  }
-  return text;
-}
 
 bool SameBits(float a, float b)
 {
@@ -124,7 +105,7 @@ protected:
   {
     QList<std::pair<QString, QString>> curves{{"SPIN", "RPS"}, {"LSPD", "F/MN"}};
     curves += extra;
-    Import({Write(name, ParamLas(curves, [extraValues](int d) {
+    Import({Write(name, PltLas(curves, [extraValues](int d) {
                     return QList<double>{1.0, d <= 1012 ? 123.0 : d <= 1027 ? 93.0 : 63.0} + extraValues;
                   }))});
     ASSERT_TRUE(frame_->GetCurrentLogPassIdentifier().has_value());
@@ -356,7 +337,7 @@ TEST_F(InterpretationParametersDialogTest, ListsTheChannelsOfTheCurrentPass)
 
   // A current pass without calipers forces "Fixed" whatever the record says.
   int const bare = NewSurvey("S2");
-  Import({Write("bare.las", ParamLas({{"SPIN", "RPS"}, {"SPI1", "C/S"}, {"LSPD", "F/MN"}, {"CVEL", "ft/s"}},
+  Import({Write("bare.las", PltLas({{"SPIN", "RPS"}, {"SPI1", "C/S"}, {"LSPD", "F/MN"}, {"CVEL", "ft/s"}},
                                      [](int) { return QList<double>{1, 1, 60, 1}; }))});
   frame_->SetInterpretationParameters(bare, record);
   {

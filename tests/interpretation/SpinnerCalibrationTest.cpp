@@ -1,4 +1,5 @@
 #include "app/FrameDataSupport.h"
+#include "PltLasSupport.h"
 
 #include "interpretation/InterpretationParameters.h"
 #include "interpretation/InterpretationWidget.h"
@@ -26,23 +27,10 @@ namespace {
 
 float constexpr NO_FIT = std::numeric_limits<float>::infinity();
 
-// A constant-valued LAS 2.0 file from 1000 m to 1050 m, step 1 m.
+// A constant-valued production-log file from 1000 m to 1050 m, step 1 m.
 QByteArray CalibrationLas(QList<std::pair<QString, QString>> const& curves, QList<double> const& values)
 {
-  QByteArray text = "~VERSION INFORMATION\n VERS.   2.0 : CWLS\n WRAP.   NO  : ONE LINE\n"
-                    "~WELL INFORMATION\n STRT.M 1000.0 : START\n STOP.M 1050.0 : STOP\n STEP.M 1.0 : STEP\n"
-                    " NULL.  -999.25 : NULL\n WELL.  PLT : WELL\n~CURVE INFORMATION\n DEPT.M : DEPTH\n";
-  for (auto const& [mnemonic, unit] : curves)
-    text += " " + mnemonic.toUtf8() + "." + unit.toUtf8() + " : " + mnemonic.toUtf8() + "\n";
-  text += "~A\n";
-  for (int depth = 1000; depth <= 1050; ++depth)
-  {
-    text += QByteArray::number(depth);
-    for (double value : values)
-      text += " " + QByteArray::number(value, 'f', 6);
-    text += "\n";
-  }
-  return text;
+  return PltLas(curves, [values](int) { return values; }, 6);
 }
 
 Zone CalibrationZone(double top, double bottom)
