@@ -89,6 +89,8 @@ MFC_3DView::MFC_3DView(std::shared_ptr<std::vector<float>> valuesAtCursor)
 
 MFC_3DView::~MFC_3DView()
 {
+  // The base class deletes the context after this body has run.
+  disconnect(contextGone_);
   // Nothing to release when no context was ever set up.
   if (!functions_)
     return;
@@ -106,6 +108,18 @@ void MFC_3DView::ReleaseGlObjects()
   lineShader_.reset();
   basicShader_.reset();
   modelShader_.reset();
+  glInitialised_ = false;
+}
+
+void MFC_3DView::OnContextAboutToBeDestroyed()
+{
+  if (functions_)
+  {
+    makeCurrent();
+    ReleaseGlObjects();
+    doneCurrent();
+  }
+  functions_ = nullptr;
   glInitialised_ = false;
 }
 
@@ -568,6 +582,11 @@ void MFC_3DView::ShowGlProblemLater(QString const& title, QString const& text)
 
 void MFC_3DView::initializeGL()
 {
+  // A widget moved to another window gets a new context; the objects of the
+  // old one must not outlive it.
+  disconnect(contextGone_);
+  contextGone_ = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
+                         &MFC_3DView::OnContextAboutToBeDestroyed);
   functions_ = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_4_5_Core>(QOpenGLContext::currentContext());
   if (!functions_)
   {

@@ -104,6 +104,8 @@ private:
   Matrix4 GetTransform() const;
   double DepthSpan() const;
   void ReleaseGlObjects();
+  // The context is going: its objects are released and its function table dropped.
+  void OnContextAboutToBeDestroyed();
   void ShowGlProblemLater(QString const& title, QString const& text);
 
   float rollAngle_ = 0.0f;
@@ -124,6 +126,7 @@ private:
   std::size_t fingers_ = 0;
   std::size_t rows_ = 0;
   QOpenGLFunctions_4_5_Core* functions_ = nullptr;
+  QMetaObject::Connection contextGone_;
   bool glInitialised_ = false;
   bool problemShown_ = false;
   std::shared_ptr<ShaderProgram> modelShader_;

@@ -221,6 +221,25 @@ TEST(MFC_3DViewPixels, ModelSentBeforeTheFirstShowIsDrawnAtOnce)
   EXPECT_TRUE(Near(first.pixelColor(200, 200), 0, 76, 0, 3));
 }
 
+TEST(MFC_3DViewPixels, AViewMovedIntoAnotherWindowDrawsWithItsNewContext)
+{
+  CX_REQUIRE_GL_CORE();
+  QWidget host;  // outlives the view, which the fixture deletes first
+  ViewFixture f;
+  f.Send(UniformModel(50, 40, 2.0f));
+  f.Show();
+  // The move replaces the view's context: nothing of the old one may be used.
+  host.resize(400, 400);
+  f.view->setParent(&host);
+  f.view->move(0, 0);
+  f.view->show();
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  QImage const image = f.view->grabFramebuffer();
+  EXPECT_TRUE(Near(image.pixelColor(200, 200), 0, 76, 0, 3)) << image.pixelColor(200, 200).name().toStdString();
+  EXPECT_EQ(PendingGlError(*f.view), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST(MFC_3DViewPixels, CursorBandRows)
 {
   CX_REQUIRE_GL_CORE();
