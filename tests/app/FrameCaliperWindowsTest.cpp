@@ -5,6 +5,7 @@
 // windows cleanly.
 #include "FrameDataSupport.h"
 
+#include "../caliper/Caliper3DTestSupport.h"
 #include "../caliper/CaliperTestSupport.h"
 #include "caliper/MFC_3DView.h"
 #include "caliper/MFC_3D_Scale.h"
@@ -32,33 +33,6 @@
 using namespace cxtest;
 
 namespace {
-
-// Pixels of the image within 10 of (r, g, b).
-int CountPixels(QImage const& image, int r, int g, int b)
-{
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-    {
-      QColor const c = image.pixelColor(x, y);
-      if (std::abs(c.red() - r) <= 10 && std::abs(c.green() - g) <= 10 && std::abs(c.blue() - b) <= 10)
-        ++count;
-    }
-  return count;
-}
-
-// The first pending GL error of the view's context.
-GLenum PendingGlError(MFC_3DView& view)
-{
-  view.makeCurrent();
-  auto* f = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_4_5_Core>(view.context());
-  GLenum first = GL_NO_ERROR;
-  for (GLenum e = f->glGetError(); e != GL_NO_ERROR; e = f->glGetError())
-    if (first == GL_NO_ERROR)
-      first = e;
-  view.doneCurrent();
-  return first;
-}
 
 class FrameCaliperWindows : public FrameDataTest
 {
@@ -173,14 +147,14 @@ TEST_F(FrameCaliperWindows, WindowsFollowTheTracksCursorAndThePresetsRecolourIt)
   EXPECT_EQ(view3d->GetFingerCount(), 40u);
   EXPECT_GE(view3d->GetRowCount(), 2u);
   QImage image = view3d->grabFramebuffer();
-  EXPECT_GT(image.width() * image.height() - CountPixels(image, 0, 0, 0), 0) << "the tube is drawn";
-  EXPECT_EQ(CountPixels(image, 0, 255, 255), 0);
+  EXPECT_GT(image.width() * image.height() - CountPixels(image, 0, 0, 0, 10), 0) << "the tube is drawn";
+  EXPECT_EQ(CountPixels(image, 0, 255, 255, 10), 0);
 
   // Moving over the track brings the cyan band and the fingers into the cross-section.
   MoveOver(view, QPoint(view->width() / 2, view->height() / 2));
   EXPECT_TRUE(view3d->IsCursorShown());
   image = view3d->grabFramebuffer();
-  EXPECT_GT(CountPixels(image, 0, 255, 255), 0);
+  EXPECT_GT(CountPixels(image, 0, 255, 255, 10), 0);
   auto* plot = section->findChild<MFC_CrossSection*>();
   ASSERT_NE(plot, nullptr);
   EXPECT_TRUE(plot->GetDepthText().startsWith("Depth: ")) << plot->GetDepthText().toStdString();
@@ -198,7 +172,7 @@ TEST_F(FrameCaliperWindows, WindowsFollowTheTracksCursorAndThePresetsRecolourIt)
   QApplication::sendEvent(view, &leave);
   EXPECT_FALSE(view3d->IsCursorShown());
   image = view3d->grabFramebuffer();
-  EXPECT_EQ(CountPixels(image, 0, 255, 255), 0);
+  EXPECT_EQ(CountPixels(image, 0, 255, 255, 10), 0);
 
   // The panel's presets run the track's: Max Contrast spans 2.0 to 3.0,
   // ID Centered sits on the median, 2.0. Each reaches the panel, the 3D view

@@ -5,6 +5,8 @@
 #include "model/core/Depth.h"
 
 #include <QImage>
+#include <QOpenGLFunctions_4_5_Core>
+#include <QOpenGLVersionFunctionsFactory>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -86,4 +88,17 @@ inline int CountPixels(QImage const& image, int r, int g, int b, int tolerance)
       if (Near(image.pixelColor(x, y), r, g, b, tolerance))
         ++count;
   return count;
+}
+
+// The first pending GL error of the view's context.
+inline GLenum PendingGlError(MFC_3DView& view)
+{
+  view.makeCurrent();
+  auto* f = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_4_5_Core>(view.context());
+  GLenum first = GL_NO_ERROR;
+  for (GLenum e = f->glGetError(); e != GL_NO_ERROR; e = f->glGetError())
+    if (first == GL_NO_ERROR)
+      first = e;
+  view.doneCurrent();
+  return first;
 }

@@ -16,18 +16,6 @@
 
 namespace
 {
-// The first pending GL error of the view's context.
-GLenum PendingGlError(MFC_3DView& view)
-{
-  view.makeCurrent();
-  auto* f = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_4_5_Core>(view.context());
-  GLenum first = GL_NO_ERROR;
-  for (GLenum e = f->glGetError(); e != GL_NO_ERROR; e = f->glGetError())
-    if (first == GL_NO_ERROR)
-      first = e;
-  view.doneCurrent();
-  return first;
-}
 
 Vector3 At(float const* buffer, std::size_t vertex)
 {
