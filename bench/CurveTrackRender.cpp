@@ -4,6 +4,7 @@
 // before timing, over the whole range and over 1 % of it. The counter
 // "long_over_short" should stay below 3 for both views.
 #include "display/column/BaseViewWidgetParameters.h"
+#include "BenchApplication.h"
 #include "display/views/AutomaticDataView.h"
 #include "model/DataChannelIdentifier.h"
 #include "model/DepthChannel.h"
@@ -28,18 +29,6 @@ constexpr double kTop = 0.0;
 constexpr double kBottom = 3000.0;
 constexpr int kWidth = 300;
 constexpr int kHeight = 1000;
-
-void EnsureApplication()
-{
-  static int argc = 1;
-  static char name[] = "bench_curves";
-  static char* argv[] = {name, nullptr};
-  if (QApplication::instance() == nullptr) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-  }
-}
 
 // The same smooth log over 0-3000 m at both sample counts, so that both
 // curves put about the same ink on the picture and the timing compares the
@@ -90,7 +79,7 @@ struct Track
 
 void BM_LongAgainstShortCurve(benchmark::State& state)
 {
-  EnsureApplication();
+  EnsureBenchApplication();
   static Track longTrack(MakeChannel(10000000, 1));
   static Track shortTrack(MakeChannel(10000, 2));
   double const fraction = static_cast<double>(state.range(0)) / 100.0;

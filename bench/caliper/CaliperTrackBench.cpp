@@ -6,6 +6,7 @@
 // below 0.5 in a Release build; a path touching the raw samples costs at least
 // one plain loop.
 #include "caliper/MFC_ColorMapThread.h"
+#include "../BenchApplication.h"
 #include "caliper/MFCaliperDataView.h"
 #include "display/column/BaseViewWidgetParameters.h"
 #include "model/DepthLogPass.h"
@@ -39,14 +40,7 @@ constexpr double kFirst = 1000.0;
 
 void EnsureApplication()
 {
-  static int argc = 1;
-  static char name[] = "bench_caliper";
-  static char* argv[] = {name, nullptr};
-  if (QApplication::instance() == nullptr) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-  }
+  EnsureBenchApplication();
   Corevantis::DPI_X = 96.0;
   Corevantis::DPI_Y = 96.0;
 }

@@ -1,6 +1,7 @@
 // Column window: a LAS pass of 300 channels arriving in a new survey, and the
 // cursor crossing 300 tracks (most of them hidden automatic tracks).
 #include "display/column/ColumnWindow.h"
+#include "../BenchApplication.h"
 #include "las/LASFile.h"
 #include "model/DataContainer.h"
 #include "model/core/Corevantis.h"
@@ -20,14 +21,7 @@ namespace {
 
 void EnsureApplication()
 {
-  static int argc = 1;
-  static char name[] = "bench_column";
-  static char* argv[] = {name, nullptr};
-  if (QApplication::instance() == nullptr) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-  }
+  EnsureBenchApplication();
   Corevantis::DPI_X = 96.0;
   Corevantis::DPI_Y = 96.0;
 }
