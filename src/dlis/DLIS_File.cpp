@@ -1,15 +1,12 @@
 #include "dlis/DLIS_File.h"
 
+#include "dlis/DLIS_Value.h"
+#include "dlis/EFLR_Array.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
-
-namespace {
-[[noreturn]] void NoFrames() {
-  throw std::out_of_range("vector::_M_range_check: __n (which is 0) >= this->size() (which is 0)");
-}
-}  // namespace
 
 DLIS_File::DLIS_File(std::string const& path) : records_(path), path_(path) { records_.ReadHeader(); }
 
@@ -23,8 +20,9 @@ bool DLIS_File::ParameterExist(uint32_t origin, uint8_t copy, std::string const&
   return records_.GetParameterCount(DLIS_Types::OBNAME{origin, copy, identifier}) > 0;
 }
 
-double DLIS_File::ToActualUnit(double value, std::string const& units) const {
-  std::string const& index_units = GetActualIndexChannel().UNITS;
+double DLIS_File::ToActualUnit(double value, std::string const& units, std::string const& frame) const {
+  if (GetFrame(frame).CHANNELS.empty()) return value;
+  std::string const& index_units = GetIndexChannel(frame).UNITS;
   if (!DLIS_IndexUnit::IsUnitText(units) || !DLIS_IndexUnit::IsUnitText(index_units)) return value;
   const DLIS_IndexUnit from(units);
   const DLIS_IndexUnit actual(index_units);
@@ -35,24 +33,30 @@ double DLIS_File::ToActualUnit(double value, std::string const& units) const {
 std::optional<double> DLIS_File::GetFrameSpacing(std::string const& frame) const {
   const std::optional<double> spacing = records_.GetFrameSpacing(frame);
   if (!spacing) return spacing;
-  return std::fabs(ToActualUnit(*spacing, GetFrame(frame).SPACING_units));
+  return std::fabs(ToActualUnit(*spacing, GetFrame(frame).SPACING_units, frame));
 }
 
 std::optional<std::pair<double, double>> DLIS_File::GetFrameMinMax(std::string const& frame) const {
   const auto range = records_.GetFrameMinMax(frame);
   if (!range) return range;
   FrameObject const& f = GetFrame(frame);
-  return std::make_pair(ToActualUnit(range->first, f.INDEX_MIN_units), ToActualUnit(range->second, f.INDEX_MAX_units));
+  return std::make_pair(ToActualUnit(range->first, f.INDEX_MIN_units, frame),
+                        ToActualUnit(range->second, f.INDEX_MAX_units, frame));
 }
 
 bool DLIS_File::IsDepthIndex(std::string const& frame) const { return GetFrame(frame).INDEX_TYPE != "TIME"; }
 
-DLIS_IndexUnit DLIS_File::GetActualIndexUnit() const { return DLIS_IndexUnit(GetActualIndexChannel().UNITS); }
+DLIS_IndexUnit DLIS_File::IndexUnitOf(std::string const& frame) const {
+  ChannelObject const& index = GetIndexChannel(frame);
+  if (DLIS_IndexUnit::IsUnitText(index.UNITS)) return DLIS_IndexUnit(index.UNITS);
+  const std::string start = "The index channel " + index.name.identifier + " of frame " + frame;
+  if (index.UNITS.empty())
+    throw std::invalid_argument(start + " has no unit; the converter knows " + DLIS_IndexUnit::KnownUnitsText());
+  throw std::invalid_argument(start + " has the unit \"" + index.UNITS + "\", which the converter does not know; it knows " +
+                              DLIS_IndexUnit::KnownUnitsText());
+}
 
-DLIS_IndexUnit DLIS_File::GetNominalIndexUnit() const {
-  ChannelObject const& index = GetActualIndexChannel();
-  const DLIS_IndexUnit actual(index.UNITS);
-  if (actual.GetUnit() != PointOneInch && actual.GetUnit() != MilliSecond) return actual;
+DLIS_IndexUnit DLIS_File::NominalUnitOf(ChannelObject const& index) const {
   std::string text;
   if (records_.Get_SLB_440_Channel_Count(index.name.identifier) > 0) {
     text = records_.Get_SLB_440_Channel(index.name.identifier).DISPLAY_UNITS;
@@ -64,6 +68,34 @@ DLIS_IndexUnit DLIS_File::GetNominalIndexUnit() const {
   }
   if (text.empty()) throw std::invalid_argument("Cannot find Nominel Depth unit for Schlumberger files");
   return DLIS_IndexUnit(text);
+}
+
+DLIS_IndexUnit DLIS_File::GetActualIndexUnit(std::string const& frame) const { return IndexUnitOf(frame); }
+
+DLIS_IndexUnit DLIS_File::GetNominalIndexUnit(std::string const& frame) const {
+  const DLIS_IndexUnit actual = IndexUnitOf(frame);
+  if (actual.GetUnit() != PointOneInch && actual.GetUnit() != MilliSecond) return actual;
+  return NominalUnitOf(GetIndexChannel(frame));
+}
+
+DLIS_IndexUnit DLIS_File::GetPreferredIndexUnit(std::string const& frame) const {
+  const DLIS_IndexUnit actual = IndexUnitOf(frame);
+  if (actual.IsTimeUnit()) return DLIS_IndexUnit(Second);
+  return GetNominalIndexUnit(frame);
+}
+
+double DLIS_File::GetIndexConversionFactor(std::string const& frame) const {
+  return IndexUnitOf(frame).ConvertTo(GetPreferredIndexUnit(frame), 1.0);
+}
+
+DLIS_IndexUnit DLIS_File::GetActualIndexUnit() const {
+  GetActualIndexChannel();  // a file without an index channel says why
+  return IndexUnitOf(FirstFrame().name.identifier);
+}
+
+DLIS_IndexUnit DLIS_File::GetNominalIndexUnit() const {
+  GetActualIndexChannel();
+  return GetNominalIndexUnit(FirstFrame().name.identifier);
 }
 
 DLIS_IndexUnit DLIS_File::ConvertToPreferredUnit(DLIS_IndexUnit const& unit) const {
@@ -79,7 +111,7 @@ double DLIS_File::GetIndexConversionFactor() const {
 
 FrameObject const& DLIS_File::FirstFrame() const {
   auto const& frames = records_.GetFrameMap();
-  if (frames.empty()) NoFrames();
+  if (frames.empty()) throw std::out_of_range(EFLR_Array::kNoFrameWithChannels);
   return frames.begin()->second;
 }
 
@@ -89,7 +121,7 @@ double DLIS_File::GetMinIndex() const {
   auto it = log_data.find(frame.name.identifier);
   if (it != log_data.end() && !it->second.empty() && !it->second[0].empty()) return it->second[0].front();
   if (!frame.INDEX_MIN_present) return std::numeric_limits<double>::quiet_NaN();
-  return ToActualUnit(frame.INDEX_MIN, frame.INDEX_MIN_units);
+  return ToActualUnit(frame.INDEX_MIN, frame.INDEX_MIN_units, frame.name.identifier);
 }
 
 double DLIS_File::GetMaxIndex() const {
@@ -98,7 +130,7 @@ double DLIS_File::GetMaxIndex() const {
   auto it = log_data.find(frame.name.identifier);
   if (it != log_data.end() && !it->second.empty() && !it->second[0].empty()) return it->second[0].back();
   if (!frame.INDEX_MAX_present) return std::numeric_limits<double>::quiet_NaN();
-  return ToActualUnit(frame.INDEX_MAX, frame.INDEX_MAX_units);
+  return ToActualUnit(frame.INDEX_MAX, frame.INDEX_MAX_units, frame.name.identifier);
 }
 
 double DLIS_File::GetMinIndex_PreferredUnit() const {
@@ -120,24 +152,32 @@ double DLIS_File::GetActualSpacing(std::string const& frame) const {
 }
 
 void DLIS_File::TrimDLIS_ActualDepth(double top, double bottom) {
-  for (auto& [name, columns] : records_.GetLogData()) {
-    if (columns.empty() || columns[0].empty()) continue;
-    std::vector<double> const& index = columns[0];
-    const std::size_t n = index.size();
-    // A NaN limit is open; a limit beyond the data keeps nothing outside it.
-    const std::size_t first =
-        std::isnan(top) ? 0 : std::size_t(std::lower_bound(index.begin(), index.end(), top) - index.begin());
-    const std::size_t end =
-        std::isnan(bottom) ? n : std::size_t(std::upper_bound(index.begin(), index.end(), bottom) - index.begin());
-    for (auto& column : columns) {
-      if (column.empty()) continue;
-      if (end <= first || first >= column.size()) {
-        column.clear();
-        continue;
-      }
-      column.erase(column.begin() + std::ptrdiff_t(std::min(end, column.size())), column.end());
-      column.erase(column.begin(), column.begin() + std::ptrdiff_t(first));
+  for (auto& entry : records_.GetLogData()) TrimColumns(entry.second, top, bottom);
+}
+
+void DLIS_File::TrimFrame(std::string const& frame, double top, double bottom) {
+  auto& log_data = records_.GetLogData();
+  auto it = log_data.find(frame);
+  if (it != log_data.end()) TrimColumns(it->second, top, bottom);
+}
+
+void DLIS_File::TrimColumns(std::vector<std::vector<double>>& columns, double top, double bottom) {
+  if (columns.empty() || columns[0].empty()) return;
+  std::vector<double> const& index = columns[0];
+  const std::size_t n = index.size();
+  // A NaN limit is open; a limit beyond the data keeps nothing outside it.
+  const std::size_t first =
+      std::isnan(top) ? 0 : std::size_t(std::lower_bound(index.begin(), index.end(), top) - index.begin());
+  const std::size_t end =
+      std::isnan(bottom) ? n : std::size_t(std::upper_bound(index.begin(), index.end(), bottom) - index.begin());
+  for (auto& column : columns) {
+    if (column.empty()) continue;
+    if (end <= first || first >= column.size()) {
+      column.clear();
+      continue;
     }
+    column.erase(column.begin() + std::ptrdiff_t(std::min(end, column.size())), column.end());
+    column.erase(column.begin(), column.begin() + std::ptrdiff_t(first));
   }
 }
 
@@ -171,4 +211,27 @@ void DLIS_File::UpSampleDlisFile(std::vector<double> const& new_index, std::vect
   for (std::size_t c = 1; c < columns.size(); ++c)
     resampled.push_back(DlisResampling::UpSampleChannel(new_index, columns[0], columns[c]));
   columns.swap(resampled);
+}
+
+void DLIS_File::ReadIndexRangeIfUnknown() {
+  GetActualIndexChannel();  // a file without an index channel says why
+  FrameObject const& frame = FirstFrame();
+  if (!std::isnan(GetMinIndex()) && !std::isnan(GetMaxIndex())) return;
+  records_.ReadData({{frame.name.identifier, {frame.CHANNELS.front()}}});
+}
+
+void DLIS_File::CheckNumericChannels(ChannelSelection const& selection) const {
+  for (auto const& [frame, chosen] : selection) {
+    std::vector<DLIS_Types::OBNAME> const& channels = GetFrame(frame).CHANNELS;
+    for (std::size_t k = 0; k < channels.size(); ++k) {
+      if (std::find(chosen.begin(), chosen.end(), channels[k]) == chosen.end()) continue;
+      const std::string refusal = DLIS_Value::FloatingPointRefusal(GetChannel(channels[k]).REPRESENTATION_CODE);
+      if (refusal.empty()) continue;
+      if (k == 0)
+        throw std::invalid_argument("The index channel " + channels[k].identifier + " of frame " + frame + ": " +
+                                    refusal + "; the frame cannot be converted");
+      throw std::invalid_argument("Channel " + channels[k].identifier + " of frame " + frame + ": " + refusal +
+                                  "; untick it to convert the other channels");
+    }
+  }
 }

@@ -57,17 +57,32 @@ class DLIS_File {
   std::optional<double> GetFrameSpacing(std::string const& frame) const;
   std::optional<std::pair<double, double>> GetFrameMinMax(std::string const& frame) const;
   ChannelObject const& GetActualIndexChannel() const { return records_.GetActualIndexChannel(); }
+  // The frame's own index channel: its first channel.
+  ChannelObject const& GetIndexChannel(std::string const& frame) const { return records_.GetIndexChannel(frame); }
   // False exactly when the frame's INDEX-TYPE is "TIME".
   bool IsDepthIndex(std::string const& frame) const;
   SLB_440_CHANNEL_Object const& Get_SLB_440_Channel(std::string const& name) const {
     return records_.Get_SLB_440_Channel(name);
   }
 
+  // The index units of the file: those of the first frame.
   DLIS_IndexUnit GetActualIndexUnit() const;
   DLIS_IndexUnit GetNominalIndexUnit() const;
   DLIS_IndexUnit GetPreferredIndexUnit() const;
   DLIS_IndexUnit ConvertToPreferredUnit(DLIS_IndexUnit const& unit) const;
   double GetIndexConversionFactor() const;
+  // The same for one frame, from its own index channel. An index unit that is
+  // not known fails with a text that names the frame, the channel and the unit.
+  DLIS_IndexUnit GetActualIndexUnit(std::string const& frame) const;
+  DLIS_IndexUnit GetNominalIndexUnit(std::string const& frame) const;
+  DLIS_IndexUnit GetPreferredIndexUnit(std::string const& frame) const;
+  double GetIndexConversionFactor(std::string const& frame) const;
+  // Before the data pass, decodes the first frame's index when the frame
+  // object gives no INDEX-MIN or INDEX-MAX, so that the index range is known.
+  void ReadIndexRangeIfUnknown();
+  // Throws, naming the channel and its frame, when a selected channel's
+  // values cannot become numbers.
+  void CheckNumericChannels(ChannelSelection const& selection) const;
   // The first frame's first and last decoded index value, else its INDEX-MIN
   // and INDEX-MAX, else NaN; in the actual index unit.
   double GetMinIndex() const;
@@ -80,6 +95,8 @@ class DLIS_File {
   // Cuts every frame to the samples between top and bottom (actual unit); a
   // NaN limit is open.
   void TrimDLIS_ActualDepth(double top, double bottom);
+  // The same for one frame, the limits in the frame's actual index unit.
+  void TrimFrame(std::string const& frame, double top, double bottom);
   // Cuts every frame to the user's interval (preferred unit).
   void TrimDLIS_NominelDepth(IntervalSelection_Struct const& interval);
   // Replaces the frame's columns by their values at new_index; the first
@@ -88,8 +105,12 @@ class DLIS_File {
   static void UpSampleDlisFile(std::vector<double> const& new_index, std::vector<std::vector<double>>& columns);
 
  private:
-  double ToActualUnit(double value, std::string const& units) const;
+  // A value in units taken into the frame's actual index unit.
+  static void TrimColumns(std::vector<std::vector<double>>& columns, double top, double bottom);
+  double ToActualUnit(double value, std::string const& units, std::string const& frame) const;
   FrameObject const& FirstFrame() const;
+  DLIS_IndexUnit IndexUnitOf(std::string const& frame) const;
+  DLIS_IndexUnit NominalUnitOf(ChannelObject const& index) const;
 
   LogicalRecords records_;
   std::string path_;

@@ -52,6 +52,16 @@ bool DLIS_IndexUnit::IsUnitText(std::string const& text) {
   return false;
 }
 
+std::string DLIS_IndexUnit::KnownUnitsText() {
+  const std::size_t n = sizeof kSpellings / sizeof kSpellings[0];
+  std::string text;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k > 0) text += k + 1 == n ? " and " : ", ";
+    text += kSpellings[k].lower;
+  }
+  return text;
+}
+
 std::string DLIS_IndexUnit::ToString() const {
   for (Spelling const& s : kSpellings)
     if (s.unit == unit_) return s.lower;

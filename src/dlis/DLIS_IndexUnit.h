@@ -34,6 +34,8 @@ class DLIS_IndexUnit {
 
   // True when text is one of the accepted unit texts.
   static bool IsUnitText(std::string const& text);
+  // The accepted units for a message: "m, ft, 0.1 in, s, 0.5 ms and ms".
+  static std::string KnownUnitsText();
 
  private:
   DlisIndexUnits unit_;

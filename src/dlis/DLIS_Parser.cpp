@@ -28,7 +28,7 @@ inline uint16_t U16(const char* p) {
 
 }  // namespace
 
-DLIS_Parser::DLIS_Parser(std::string const& path) : path_(path), block_(kBlockSize) {
+DLIS_Parser::DLIS_Parser(std::string const& path) : path_(path) {
   // The parser reads the file in large blocks of its own; the stream itself is unbuffered.
   stream_.rdbuf()->pubsetbuf(nullptr, 0);
   std::error_code error;
@@ -42,7 +42,10 @@ DLIS_Parser::DLIS_Parser(std::string const& path) : path_(path), block_(kBlockSi
   file_end_ = size;
   stream_.seekg(0, std::ios::beg);
   position_ = 0;
-  buffer_.resize(kInitialBufferSize);
+  // A file smaller than the block needs no more room than its own size.
+  const std::size_t room = std::size_t(std::max<int64_t>(std::min<int64_t>(size, int64_t(kBlockSize)), 1));
+  block_.resize(room);
+  buffer_.resize(std::min(room, kInitialBufferSize));
   trailer_length_ = 0;
   envelope_ = ParseVisibleEnvelope(stream_);
 }
@@ -130,6 +133,11 @@ VisibleEnvelope DLIS_Parser::ParseVisibleEnvelope(std::ifstream& is) {
   const int64_t at = position_;
   const char* raw = Peek(is, 4, "visible record header");
   const int64_t length = U16(raw);
+  // A visible record header that runs past the end of the file: the file was cut.
+  if (length >= 8 && length > file_end_ - at && U16(raw + 2) == 0xFF01)
+    throw std::invalid_argument("The DLIS file ends at byte " + std::to_string(file_end_) +
+                                " inside its first visible record, which should end at byte " +
+                                std::to_string(at + length) + ": the file is truncated");
   bool valid = length >= 8 && length <= file_end_ - at;
   if (valid) {
     raw = Peek(is, 8, "visible record header");

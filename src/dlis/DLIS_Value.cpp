@@ -116,8 +116,7 @@ DLIS_Types::LogDataType DLIS_Value::ConvertToFloatingPoint(const char*& position
     position = p;
     return 0.0;
   }
-  if (IsUnsupported(code_))
-    throw std::invalid_argument("ConvertToFloatingPoint(): Unsupported representation code: " + Code(code_));
+  if (IsUnsupported(code_)) throw std::invalid_argument(FloatingPointRefusal(code_));
   // A position given for a value without data has no known end: measure from the position
   // only when the value itself carries its end.
   const char* end = end_;
@@ -135,15 +134,27 @@ DLIS_Types::LogDataType DLIS_Value::ConvertToFloatingPoint(const char*& position
     case ORIGIN: r = ReadORIGIN(p, end); break;
     case STATUS: r = ReadSTATUS(p, end); break;
     case ASCII: r = TextToDouble(ReadASCII(p, end)); break;
-    case IDENT: throw std::invalid_argument("ConvertToFloatingPoint(): Cannot convert IDENT to floating point");
-    case DTIME: throw std::invalid_argument("ConvertToFloatingPoint(): Cannot convert DTIME to floating point");
-    case OBNAME: throw std::invalid_argument("ConvertToFloatingPoint(): Cannot convert OBNAME to floating point");
-    case OBJREF: throw std::invalid_argument("ConvertToFloatingPoint(): Cannot convert OBJREF to floating point");
-    case UNITS: throw std::invalid_argument("ConvertToFloatingPoint(): Cannot convert UNITS to floating point");
+    case IDENT: case DTIME: case OBNAME: case OBJREF: case UNITS:
+      throw std::invalid_argument(FloatingPointRefusal(code_));
     default: break;
   }
   position = p;
   return r;
+}
+
+std::string DLIS_Value::FloatingPointRefusal(uint8_t code) {
+  if (IsUnknown(code)) return std::string();
+  if (IsUnsupported(code)) return "ConvertToFloatingPoint(): Unsupported representation code: " + Code(code);
+  const char* name = nullptr;
+  switch (code) {
+    case IDENT: name = "IDENT"; break;
+    case DTIME: name = "DTIME"; break;
+    case OBNAME: name = "OBNAME"; break;
+    case OBJREF: name = "OBJREF"; break;
+    case UNITS: name = "UNITS"; break;
+    default: return std::string();
+  }
+  return std::string("ConvertToFloatingPoint(): Cannot convert ") + name + " to floating point";
 }
 
 double DLIS_Value::ConvertToDouble(const char*& position) const {

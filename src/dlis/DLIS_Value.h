@@ -32,6 +32,10 @@ class DLIS_Value {
   DLIS_Types::OBNAME ConvertToOBNAME(const char*& position) const;
   DLIS_Types::DTIME ConvertToDTIME(const char*& position) const;
 
+  // The text with which ConvertToFloatingPoint refuses values of the code;
+  // empty when their values become numbers.
+  static std::string FloatingPointRefusal(uint8_t code);
+
   int32_t ConvertToInt() const;
   DLIS_Types::LogDataType ConvertToFloatingPoint() const;
   std::string ConvertToString() const;

@@ -193,8 +193,12 @@ ObjectComponentData EFLR::ParseObjectComponent(const char*& cursor, const char* 
                                                std::vector<AttributeComponentData> const& entries,
                                                std::vector<AttributeComponentData> const& invariant_entries) const {
   const uint8_t descriptor = DLIS_file::ReadUSHORT(cursor, end);
-  if ((descriptor & kRoleMask) != kRoleObject || !(descriptor & 0x10))
+  if ((descriptor & kRoleMask) != kRoleObject)
     throw std::invalid_argument("object expected, found descriptor " + Hex(descriptor));
+  // Every object must carry its name; without it no other record could refer to it.
+  if (!(descriptor & 0x10))
+    throw std::invalid_argument("object without a name (descriptor " + Hex(descriptor) +
+                                "): every object of a set must carry its name");
 
   ObjectComponentData object;
   object.name = DLIS_file::ReadOBNAME(cursor, end);

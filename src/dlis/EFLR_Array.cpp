@@ -12,11 +12,6 @@ FrameObject const& FrameAt(DLIS_map<std::string, FrameObject> const& frames, std
   return frames.at(name);
 }
 
-[[noreturn]] void EmptySequence() {
-  // The same wording on every compiler: callers show it to the user.
-  throw std::out_of_range("vector::_M_range_check: __n (which is 0) >= this->size() (which is 0)");
-}
-
 }  // namespace
 
 void EFLR_Array::ProcessEFLR(std::shared_ptr<EFLR> eflr, LogData& log_data) {
@@ -83,10 +78,25 @@ std::vector<uint8_t> EFLR_Array::GenerateRepresentationCodeSequence(std::string 
 
 ChannelObject const& EFLR_Array::GetActualIndexChannel() const {
   auto const& frames = GetFrameMap();
-  if (frames.empty()) EmptySequence();
+  if (frames.empty()) throw std::out_of_range(kNoFrameWithChannels);
   FrameObject const& first = frames.begin()->second;
-  if (first.CHANNELS.empty()) EmptySequence();
-  return CHANNL_.GetChannel(first.CHANNELS.front());
+  if (first.CHANNELS.empty()) {
+    bool any = false;
+    for (std::string const& id : frames.GetIdentifiers()) any = any || !FrameAt(frames, id).CHANNELS.empty();
+    if (any)
+      throw std::out_of_range("Frame " + first.name.identifier +
+                              ", the first frame of the DLIS file, has no channels, so the file has no index "
+                              "channel; it cannot be converted");
+    if (frames.size() > 1) throw std::out_of_range(kNoFrameWithChannels);
+  }
+  return GetIndexChannel(first.name.identifier);
+}
+
+ChannelObject const& EFLR_Array::GetIndexChannel(std::string const& frame) const {
+  FrameObject const& f = FrameAt(GetFrameMap(), frame);
+  if (f.CHANNELS.empty())
+    throw std::out_of_range("Frame " + frame + " of the DLIS file has no channels; there is nothing to convert");
+  return CHANNL_.GetChannel(f.CHANNELS.front());
 }
 
 EFLR_Array::ColumnIndexMap EFLR_Array::GenerateChannelIndices(ChannelSelection selection) const {

@@ -63,6 +63,10 @@ class EFLR_Array {
   std::vector<uint8_t> GenerateRepresentationCodeSequence(std::string const& frame) const;
   // The first channel of the first frame (frames in byte-wise name order).
   ChannelObject const& GetActualIndexChannel() const;
+  // The first channel of the frame.
+  ChannelObject const& GetIndexChannel(std::string const& frame) const;
+  static constexpr const char* kNoFrameWithChannels =
+      "The DLIS file has no frame with channels; there is nothing to convert";
   // Column positions of the wanted channels, per frame, in selection order.
   ColumnIndexMap GenerateChannelIndices(ChannelSelection selection) const;
 

@@ -53,6 +53,7 @@ class LogicalRecords {
   }
   int Get_SLB_440_Channel_Count(std::string const& name) const { return eflrs_.Get_SLB_440_Channel_Count(name); }
   ChannelObject const& GetActualIndexChannel() const { return eflrs_.GetActualIndexChannel(); }
+  ChannelObject const& GetIndexChannel(std::string const& frame) const { return eflrs_.GetIndexChannel(frame); }
   std::vector<DLIS_Types::OBNAME> MapFrameChannels(std::string const& frame) const {
     return eflrs_.MapFrameChannels(frame);
   }

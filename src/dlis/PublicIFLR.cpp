@@ -7,7 +7,9 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 using namespace DLIS_file;
@@ -45,6 +47,24 @@ inline bool FastDecode(uint8_t code, const char* p, double& out) {
     case ULONG: out = U32(p); return true;
     default: return false;
   }
+}
+
+// A text value is a number only when the whole of it, blanks around it aside,
+// is a decimal number; any other text is no value (NaN, written as the null value).
+double DecimalOrNaN(std::string const& text) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return kNaN;
+  const char* begin = text.data() + first;
+  const char* const end = text.data() + text.find_last_not_of(' ') + 1;
+  if (*begin == '+') ++begin;  // from_chars takes no plus sign
+  if (begin == end || *begin == '+') return kNaN;
+  for (const char* c = begin; c < end; ++c)
+    if (!((*c >= '0' && *c <= '9') || *c == '.' || *c == '-' || *c == '+' || *c == 'e' || *c == 'E')) return kNaN;
+  double value = kNaN;
+  const auto result = std::from_chars(begin, end, value);
+  if (result.ec != std::errc() || result.ptr != end) return kNaN;
+  return value;
 }
 
 }  // namespace
@@ -129,10 +149,14 @@ bool PublicIFLR::DecodeFrame(Plan const& plan, const char*& p, const char* end) 
     } else {
       if (!MeasureValues(code, p, 1, end, extent)) return false;
       if (plan.keep[k] >= 0) {
-        DLIS_Value value(static_cast<REPRESENTATION_CODES>(code), 1);
         const char* q = p;
-        value.ReadValue(q, end);
-        row_.push_back(value.ConvertToFloatingPoint());
+        if (code == ASCII) {
+          row_.push_back(DecimalOrNaN(ReadASCII(q, end)));
+        } else {
+          DLIS_Value value(static_cast<REPRESENTATION_CODES>(code), 1);
+          value.ReadValue(q, end);
+          row_.push_back(value.ConvertToFloatingPoint());
+        }
       }
       p += extent;
     }
@@ -200,9 +224,10 @@ void PublicIFLR::Decode(LogicalRecordData const& record, FrameMap const& frames,
     for (Step const& step : plan.steps) {
       if (step.bytes != 0 || plan.keep[step.first] < 0) continue;
       std::vector<double>& column = columns[std::size_t(plan.keep[step.first])];
-      // Room for as many rows as records of this length fit the file, so that the
-      // columns do not grow by copying.
-      if (column.capacity() == 0 && file_size_ > 0)
+      // The only frame of a file: room for as many rows as records of this length
+      // fit the file, so that the columns do not grow by copying. Where frames
+      // share the file, no frame's share is known: the columns grow as rows arrive.
+      if (column.capacity() == 0 && file_size_ > 0 && frames.size() == 1)
         column.reserve(
             std::min<std::size_t>(std::size_t(file_size_ / int64_t(record.length)) + 1, std::size_t(1) << 24));
       column.push_back(row_[r++]);

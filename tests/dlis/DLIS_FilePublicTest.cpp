@@ -101,7 +101,7 @@ TEST(DlisFilePublic, RecordsWithoutFramesAndEncryptedSets) {
   seven.ReadData({});
   EXPECT_TRUE(seven.GetLogData().empty());
   EXPECT_EQ(Try([&] { return std::to_string(seven.GetMinIndex()); }),
-            "!vector::_M_range_check: __n (which is 0) >= this->size() (which is 0)");
+            "!The DLIS file has no frame with channels; there is nothing to convert");
 
   DLIS_File encrypted(Data("padbytes-encrypted.dlis"));
   const auto texts = encrypted.GetAllLogicalRecords_Text();
@@ -137,7 +137,7 @@ TEST(DlisFilePublic, OneCodeFiles) {
       {"10-csingl", unsupported + "10"}, {"11-cdoubl", unsupported + "11"}, {"12-sshort", "89"},
       {"13-snorm", "-153"}, {"14-slong", "2147483647"}, {"15-ushort", "6"}, {"16-unorm", "32921"},
       {"17-ulong", "1"}, {"18-uvari", "257"},
-      {"19-ident", "!ConvertToFloatingPoint(): Cannot convert IDENT to floating point"}, {"20-ascii", "0"},
+      {"19-ident", "!ConvertToFloatingPoint(): Cannot convert IDENT to floating point"}, {"20-ascii", "nan"},  // the text is no number
       {"21-dtime", "!ConvertToFloatingPoint(): Cannot convert DTIME to floating point"}, {"22-origin", "16777217"},
       {"23-obname", "!ConvertToFloatingPoint(): Cannot convert OBNAME to floating point"},
       {"24-objref", "!ConvertToFloatingPoint(): Cannot convert OBJREF to floating point"},

@@ -67,6 +67,9 @@ TEST(DlisIndexUnit, NominalUnitLookup) {
   auto elz = [](unsigned copy, std::string const& units) {
     return ObjectSet("PARAMETER", "ELZ", {{"VALUES", 2, Bytes().fsingl(1), 1, units}}, 7, copy);
   };
+  const std::string kUnknownF =
+      "!The index channel TDEP of frame F has the unit \"F\", which the converter does not know; it knows m, ft, "
+      "0.1 in, s, 0.5 ms and ms";
   struct Row {
     const char* name;
     std::string index_units;
@@ -81,7 +84,7 @@ TEST(DlisIndexUnit, NominalUnitLookup) {
       {"ELZ", "0.1 in", {elz(0, "ft")}, "ft"},
       {"ELZ copy 1", "0.1 in", {elz(1, "ft")}, "!Cannot find Nominel Depth unit for Schlumberger files"},
       {"metres need no lookup", "m", {}, "m"},
-      {"F", "F", {}, "!Unknown unit provided to Unit constructor: F"},
+      {"F", "F", {}, kUnknownF},
   };
   for (Row const& row : rows) {
     SCOPED_TRACE(row.name);
@@ -97,8 +100,8 @@ TEST(DlisIndexUnit, NominalUnitLookup) {
   EXPECT_EQ(Try([&] { return ms->GetNominalIndexUnit().ToString(); }),
             "!Cannot find Nominel Depth unit for Schlumberger files");
   auto f = open("F", {});
-  EXPECT_EQ(Try([&] { return Num(f->GetIndexConversionFactor()); }), "!Unknown unit provided to Unit constructor: F");
-  EXPECT_EQ(Try([&] { return Num(f->GetMinIndex_PreferredUnit()); }), "!Unknown unit provided to Unit constructor: F");
+  EXPECT_EQ(Try([&] { return Num(f->GetIndexConversionFactor()); }), kUnknownF);
+  EXPECT_EQ(Try([&] { return Num(f->GetMinIndex_PreferredUnit()); }), kUnknownF);
 }
 
 }  // namespace

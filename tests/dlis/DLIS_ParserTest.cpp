@@ -272,7 +272,9 @@ TEST_F(DlisParserFiles, DamagedStructuresFailWithText) {
       {"segment too long", label + ok + Bytes().u16(16).u16(0xFF01).u16(13).u8(0x80).u8(0).raw("abcdefgh").str(),
        "Parse Error: The LR Segment length extends beyond the Visible Record. Current Pos: 96   Stop Pos: 109    VR Stop Pos: 108"},
       // The first visible record: its bytes may not be one at all.
-      {"cut first visible record", label + ok.substr(0, 10), no_record},
+      {"cut first visible record", label + ok.substr(0, 10),
+       "The DLIS file ends at byte 90 inside its first visible record, which should end at byte 92: the file is "
+       "truncated"},
       {"first segment too long", label + Bytes().u16(16).u16(0xFF01).u16(13).u8(0x80).u8(0).raw("abcdefgh").str(),
        no_record},
       {"first visible record too short", label + Bytes().u16(2).u16(0xFF01).str(), no_record},

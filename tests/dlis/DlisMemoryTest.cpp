@@ -1,6 +1,7 @@
 // Small crafted files must not make the reader allocate far more than their
 // size. Each file is read in a child process whose peak resident memory is
 // measured (and, without AddressSanitizer, whose address space is capped).
+#include "ChildProcess.h"
 #include "DlisFileMaker.h"
 #include "DlisWriter.h"
 #include "ValueTestUtil.h"
@@ -10,13 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -24,86 +18,7 @@ using namespace dlistest;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 constexpr long kCeilingMegabytes = 256;
-
-long ResidentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      long kb = 0;
-      status >> kb;
-      return kb;
-    }
-  }
-  return 0;
-}
-
-long VirtualBytes() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmSize:") {
-      long kb = 0;
-      status >> kb;
-      return kb * 1024;
-    }
-  }
-  return 0;
-}
-
-struct ChildResult {
-  std::string text;   // "opened", or "!" + the exception's text
-  long extra_kb = 0;  // peak resident memory above the parent's at the fork
-  bool exited = false;
-};
-
-// Runs f in a child process; its text comes back through a pipe.
-ChildResult InChild(std::function<std::string()> const& f) {
-  ChildResult result;
-  int fds[2];
-  if (pipe(fds) != 0) return result;
-  const long parent_kb = ResidentKilobytes();
-  const long parent_vm = VirtualBytes();
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    if (!kAddressSanitizer) {
-      rlimit limit{};
-      limit.rlim_cur = limit.rlim_max = rlim_t(parent_vm) + rlim_t(kCeilingMegabytes) * 4 * 1024 * 1024;
-      setrlimit(RLIMIT_AS, &limit);
-    }
-    const std::string text = Try(f);
-    const ssize_t written = write(fds[1], text.data(), text.size());
-    (void)written;
-    close(fds[1]);
-    _exit(0);
-  }
-  close(fds[1]);
-  char buffer[4096];
-  ssize_t n = 0;
-  while ((n = read(fds[0], buffer, sizeof buffer)) > 0) result.text.append(buffer, std::size_t(n));
-  close(fds[0]);
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  result.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  result.extra_kb = usage.ru_maxrss - parent_kb;
-  return result;
-}
 
 TEST(DlisMemory, CraftedFilesStayNearTheirSize) {
   QTemporaryDir dir;
@@ -158,10 +73,12 @@ TEST(DlisMemory, CraftedFilesStayNearTheirSize) {
   };
   for (Row const& row : rows) {
     SCOPED_TRACE(row.name);
-    const ChildResult result = InChild([&] {
-      DLIS_File file(row.path);
-      return row.use(file);
-    });
+    const ChildResult result = InChild(
+        [&] {
+          DLIS_File file(row.path);
+          return row.use(file);
+        },
+        kCeilingMegabytes * 4 * 1024 * 1024);
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.text.rfind(row.text, 0), 0u) << result.text;
     EXPECT_LT(result.extra_kb, kCeilingMegabytes * 1024);

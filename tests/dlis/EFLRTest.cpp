@@ -130,7 +130,7 @@ TEST(DlisEFLR, MalformedRecords) {
       {"absent in template", set + label + AbsentComponent(), "!CHANNEL set at offset 0: Template is not followed by Object."},
       {"set after objects", set + label + ObjectComponent(0, 0, "A") + SetComponent("X"),
        "!CHANNEL set at offset 0: object expected, found descriptor 0xF0"},
-      {"object without name bit", set + label + Bytes().u8(0x60).str(), "!CHANNEL set at offset 0: object expected, found descriptor 0x60"},
+      {"object without name bit", set + label + Bytes().u8(0x60).str(), "!CHANNEL set at offset 0: object without a name (descriptor 0x60): every object of a set must carry its name"},
       {"more attributes than template", set + label + ObjectComponent(0, 0, "A") + label + label,
        "!CHANNEL set at offset 0, object 0&0&A: ParseObjectComponent(): Attribute number exceeds number of defaults"},
       {"unknown code", set + AttributeComponent(std::string("L"), std::nullopt, 30u, std::nullopt, std::string("x")),

@@ -38,6 +38,8 @@ void DlisExportingThread::run() {
   bool success = false;
   try {
     DLIS_File file(dlisPath.toUtf8().toStdString());
+    // A chosen channel whose values cannot become numbers stops the conversion before the data pass.
+    file.CheckNumericChannels(selection);
     file.ReadData(selection);
     LasGenerator generator(file, progress_);
     const std::string output_base =

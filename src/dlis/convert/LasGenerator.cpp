@@ -220,12 +220,14 @@ void LasGenerator::PrintLasParameterHeaderLine(std::ostream& out, std::string co
   PrintLasHeaderLine(out, p.name.identifier, unit, data, p.LONG_NAME);
 }
 
-void LasGenerator::PrintLasCurveHeaderLine(std::ostream& out, DLIS_Types::OBNAME const& channel, bool is_index) {
+void LasGenerator::PrintLasCurveHeaderLine(std::ostream& out, DLIS_Types::OBNAME const& channel, bool is_index,
+                                           std::string const& unit_frame) {
   ChannelObject const& object = file_.GetChannel(channel);
   if (is_index) {
-    const DLIS_IndexUnit unit(object.UNITS);
-    if (unit.IsDepthUnit())
-      PrintLasHeaderLine(out, "DEPTH", file_.GetNominalIndexUnit().ToString(), "", object.LONG_NAME);
+    // The index is written in the units of the frame that gives it.
+    const std::string frame = unit_frame.empty() ? file_.GetFrameNames().at(0) : unit_frame;
+    if (file_.GetActualIndexUnit(frame).IsDepthUnit())
+      PrintLasHeaderLine(out, "DEPTH", file_.GetNominalIndexUnit(frame).ToString(), "", object.LONG_NAME);
     else
       PrintLasHeaderLine(out, "TIME", "S", "", object.LONG_NAME);
     return;
@@ -265,8 +267,8 @@ void LasGenerator::GenerateLasWellInfo(std::ostream& out, double step, std::stri
   PrintLasSectionSeparator(out, "WELL INFORMATION");
   std::vector<double> const& index = file_.GetLogData().at(frame).at(0);
   if (index.empty()) throw std::invalid_argument(kNoDataText);
-  const DLIS_IndexUnit actual = file_.GetActualIndexUnit();
-  const DLIS_IndexUnit preferred = file_.GetPreferredIndexUnit();
+  const DLIS_IndexUnit actual = file_.GetActualIndexUnit(UnitFrame(frame));
+  const DLIS_IndexUnit preferred = file_.GetPreferredIndexUnit(UnitFrame(frame));
   const std::string unit = preferred.ToString();
   const double start = actual.ConvertTo(preferred, index.front());
   const double stop = actual.ConvertTo(preferred, index.back());
@@ -298,7 +300,7 @@ void LasGenerator::GenerateLasCurveInfo(std::ostream& out, std::string const& fr
   std::vector<DLIS_Types::OBNAME> const& all = file_.GetFrame(frame).CHANNELS;
   for (std::size_t p = 0; p < all.size(); ++p)
     if (std::find(channels.begin(), channels.end(), all[p]) != channels.end())
-      PrintLasCurveHeaderLine(out, all[p], p == 0);
+      PrintLasCurveHeaderLine(out, all[p], p == 0, UnitFrame(frame));
 }
 
 void LasGenerator::GenerateLasCurveInfo(std::ostream& out, SelectionMap const& selection) {
@@ -308,7 +310,7 @@ void LasGenerator::GenerateLasCurveInfo(std::ostream& out, SelectionMap const& s
     std::vector<DLIS_Types::OBNAME> const& all = file_.GetFrame(frame).CHANNELS;
     for (std::size_t p = first_frame ? 0 : 1; p < all.size(); ++p)
       if (std::find(channels.begin(), channels.end(), all[p]) != channels.end())
-        PrintLasCurveHeaderLine(out, all[p], p == 0);
+        PrintLasCurveHeaderLine(out, all[p], p == 0, UnitFrame(frame));
     first_frame = false;
   }
 }
@@ -361,7 +363,7 @@ void LasGenerator::PrintLasAsciiSeparatorLine(std::ostream& out, SelectionMap co
 void LasGenerator::GenerateLasAsciiLogData(std::ostream& out, std::string const& frame,
                                            std::vector<DLIS_Types::OBNAME> const& channels) {
   PrintLasAsciiSeparatorLine(out, frame, channels);
-  const double factor = file_.GetIndexConversionFactor();
+  const double factor = file_.GetIndexConversionFactor(UnitFrame(frame));
   std::vector<std::vector<double>> const& data = file_.GetLogData().at(frame);
   const std::vector<std::size_t> columns = ChosenColumns(frame, channels);
   const std::size_t rows = data.at(0).size();
@@ -389,9 +391,9 @@ void LasGenerator::GenerateLasAsciiLogData(std::ostream& out, std::string const&
 
 void LasGenerator::GenerateLasAsciiLogData(std::ostream& out, SelectionMap const& selection) {
   PrintLasAsciiSeparatorLine(out, selection);
-  const double factor = file_.GetIndexConversionFactor();
   auto const& log_data = file_.GetLogData();
   if (log_data.empty()) return;
+  const double factor = file_.GetIndexConversionFactor(UnitFrame(log_data.begin()->first));
   const std::size_t rows = log_data.begin()->second.at(0).size();
   struct Source {
     std::vector<double> const* column;
@@ -502,11 +504,47 @@ std::string LasGenerator::FrameOutputPath(std::string const& output_base, std::s
 
 void LasGenerator::Trim(IntervalSelection_Struct const& interval) {
   if (!interval.use_top && !interval.use_bottom) return;
+  // The limits are in the file's preferred unit; each frame is cut in its own.
   const DLIS_IndexUnit preferred = file_.GetPreferredIndexUnit();
-  const DLIS_IndexUnit actual = file_.GetActualIndexUnit();
-  const double top = interval.use_top ? preferred.ConvertTo(actual, interval.top) : std::nan("");
-  const double bottom = interval.use_bottom ? preferred.ConvertTo(actual, interval.bottom) : std::nan("");
-  file_.TrimDLIS_ActualDepth(top, bottom);
+  for (auto const& [frame, columns] : file_.GetLogData()) {
+    if (columns.empty() || columns[0].empty()) continue;
+    // A frame whose index unit is unknown is refused where it is written.
+    if (!DLIS_IndexUnit::IsUnitText(file_.GetIndexChannel(frame).UNITS)) continue;
+    const DLIS_IndexUnit actual = file_.GetActualIndexUnit(frame);
+    if (actual.IsDepthUnit() != preferred.IsDepthUnit()) continue;  // an index of another kind is not cut
+    const double top = interval.use_top ? preferred.ConvertTo(actual, interval.top) : std::nan("");
+    const double bottom = interval.use_bottom ? preferred.ConvertTo(actual, interval.bottom) : std::nan("");
+    file_.TrimFrame(frame, top, bottom);
+  }
+}
+
+void LasGenerator::AlignIndexUnits(SelectionMap const& selection, std::string const& reference) {
+  const DLIS_IndexUnit target = file_.GetActualIndexUnit(reference);
+  for (auto& [frame, columns] : file_.GetLogData()) {
+    if (frame == reference || columns.empty() || columns[0].empty()) continue;
+    auto chosen = selection.find(frame);
+    if (chosen == selection.end() || chosen->second.size() <= 1) continue;  // nothing of it is written
+    const DLIS_IndexUnit unit = file_.GetActualIndexUnit(frame);
+    if (unit.GetUnit() == target.GetUnit()) continue;
+    if (unit.IsDepthUnit() != target.IsDepthUnit()) {
+      // A time index says nothing about depths, nor the other way round: no
+      // value of this frame lies on the merged index.
+      for (auto& column : columns) column.clear();
+      continue;
+    }
+    for (double& value : columns[0]) value = unit.ConvertTo(target, value);
+  }
+}
+
+void LasGenerator::CheckDataChannelChosen(SelectionMap const& selection) {
+  std::string frames;
+  for (auto const& [frame, channels] : selection) {
+    if (channels.size() > 1) return;
+    frames += (frames.empty() ? "" : ", ") + frame;
+  }
+  if (frames.empty()) return;
+  throw std::invalid_argument(std::string("No channel besides the index was chosen for frame") +
+                              (selection.size() > 1 ? "s " : " ") + frames);
 }
 
 void LasGenerator::FillEmptyFrame(std::string const& frame, std::size_t rows) {
@@ -516,8 +554,9 @@ void LasGenerator::FillEmptyFrame(std::string const& frame, std::size_t rows) {
 
 void LasGenerator::ExportToLAS(SelectionMap const& selection, std::string const& output_base,
                                IntervalSelection_Struct const& interval) {
+  CheckDataChannelChosen(selection);
+  unit_frame_.clear();
   Trim(interval);
-  const double factor = file_.GetIndexConversionFactor();
   auto& log_data = file_.GetLogData();
   const std::size_t count = log_data.size();
   std::size_t k = 0;
@@ -528,6 +567,7 @@ void LasGenerator::ExportToLAS(SelectionMap const& selection, std::string const&
     auto chosen = selection.find(frame);
     if (chosen == selection.end() || chosen->second.size() <= 1) continue;
     if (columns.empty() || columns[0].empty()) continue;
+    const double factor = file_.GetIndexConversionFactor(frame);
     const std::optional<double> spacing = file_.GetFrameSpacing(frame);
     const double step = CheckedStep(columns[0], factor, spacing ? std::fabs(*spacing) * factor : 0.0);
     const std::string path = FrameOutputPath(output_base, frame);
@@ -545,15 +585,22 @@ void LasGenerator::ExportToLAS(SelectionMap const& selection, std::string const&
   Trim(interval);
   std::vector<std::vector<double>> const& reference = file_.GetLogData().at(frame);
   if (reference.empty() || reference[0].empty()) throw std::invalid_argument(kNoDataText);
+  unit_frame_ = frame;
+  AlignIndexUnits(selection, frame);
   ResampleFromIdentifier(frame);
-  const double factor = file_.GetIndexConversionFactor();
+  const double factor = file_.GetIndexConversionFactor(frame);
   const double step = CheckedStep(file_.GetLogData().at(frame)[0], factor, file_.GetActualSpacing(frame) * factor);
   MergedExport(FrameOutputPath(output_base, frame), selection, step);
 }
 
 void LasGenerator::ExportToLAS(SelectionMap const& selection, std::string const& output_base, double step,
-                               IntervalSelection_Struct const& interval) {
+                               IntervalSelection_Struct const& chosen_interval) {
   progress_->SetDescription("1 / 1");
+  // An end that the frame objects did not give (no INDEX-MIN or INDEX-MAX) is
+  // the decoded index's.
+  IntervalSelection_Struct interval = chosen_interval;
+  if (!std::isfinite(interval.top)) interval.top = file_.GetMinIndex_PreferredUnit();
+  if (!std::isfinite(interval.bottom)) interval.bottom = file_.GetMaxIndex_PreferredUnit();
   Trim(interval);
   if (!(step > 0.0) || !std::isfinite(step))
     throw std::invalid_argument("Invalid index step: " + TrimTrailingZeros(Fixed(step, 10)));
@@ -581,6 +628,8 @@ void LasGenerator::ExportToLAS(SelectionMap const& selection, std::string const&
   for (auto const& [name, columns] : file_.GetLogData())
     if (!columns.empty() && !columns[0].empty()) any_data = true;
   if (!any_data || index.empty()) throw std::invalid_argument(kNoDataText);
+  unit_frame_ = file_.GetFrameNames().at(0);
+  AlignIndexUnits(selection, unit_frame_);
   ResampleFromVector(index);
   MergedExport(CheckedOutputPath(output_base, GetFilenameFromPath(output_base) + ".las"), selection, step);
 }

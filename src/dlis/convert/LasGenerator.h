@@ -31,16 +31,18 @@ class LasGenerator {
 
   std::weak_ptr<ProgressCounter> GetProgressCounter() const { return progress_; }
 
-  // Mode 0: one file per frame, "<base>.<frame>.las".
+  // Mode 0: one file per frame, "<base>.<frame>.las", each with its frame's
+  // own index unit. Refused when no frame has a channel besides its index.
   void ExportToLAS(SelectionMap const& selection, std::string const& output_base,
                    IntervalSelection_Struct const& interval);
   // Mode 1: one file on the index of the named frame, "<base>.<frame>.las".
   void ExportToLAS(SelectionMap const& selection, std::string const& output_base, std::string const& frame,
                    IntervalSelection_Struct const& interval);
   // Mode 2: one file on a regular index with the given step (preferred
-  // index unit) from interval.top to interval.bottom, "<base>.las".
+  // index unit) from interval.top to interval.bottom, "<base>.las"; an end
+  // that is not a number is the first frame's decoded one.
   void ExportToLAS(SelectionMap const& selection, std::string const& output_base, double step,
-                   IntervalSelection_Struct const& interval);
+                   IntervalSelection_Struct const& chosen_interval);
 
   void MergedExport(std::string const& path, SelectionMap const& selection, double step);
   void CombinedGenerate(std::string const& path, std::string const& frame,
@@ -75,7 +77,10 @@ class LasGenerator {
   void PrintLasParameter(std::ostream& out, std::string const& parameter, std::string const& mnemonic,
                          std::string const& description);
   void PrintLasParameterHeaderLine(std::ostream& out, std::string const& parameter);
-  void PrintLasCurveHeaderLine(std::ostream& out, DLIS_Types::OBNAME const& channel, bool is_index);
+  // The index line takes the units of unit_frame's index (the first frame's
+  // when empty).
+  void PrintLasCurveHeaderLine(std::ostream& out, DLIS_Types::OBNAME const& channel, bool is_index,
+                               std::string const& unit_frame = std::string());
 
   // Number and text rules.
   static void PrintIndexNumber(std::string& row, double factor, double value);
@@ -100,6 +105,13 @@ class LasGenerator {
  private:
   // Cuts every frame to the interval: an unset end stays open.
   void Trim(IntervalSelection_Struct const& interval);
+  // Brings the index of every frame that has chosen channels into the
+  // reference frame's index unit before the frames are merged; a frame whose
+  // index is of the other kind (time or depth) keeps no values.
+  void AlignIndexUnits(SelectionMap const& selection, std::string const& reference);
+  static void CheckDataChannelChosen(SelectionMap const& selection);
+  // The frame whose index unit a file is written in.
+  std::string const& UnitFrame(std::string const& frame) const { return unit_frame_.empty() ? frame : unit_frame_; }
   // "<base>.<frame>.las", unique within this conversion and inside the folder.
   std::string FrameOutputPath(std::string const& output_base, std::string const& frame);
   std::string CheckedOutputPath(std::string const& output_base, std::string const& file_name);
@@ -111,4 +123,6 @@ class LasGenerator {
   DLIS_File& file_;
   std::shared_ptr<ProgressCounter> progress_;
   std::set<std::string> written_paths_;
+  // The reference frame of a merged file; empty while each frame is written on its own.
+  std::string unit_frame_;
 };

@@ -2,6 +2,7 @@
 
 #include "DlisFileMaker.h"
 #include "DlisWriter.h"
+#include "dlis/DLIS_File.h"
 
 #include <QTemporaryDir>
 
@@ -27,13 +28,14 @@ struct Channel {
   std::string units;
   std::vector<uint32_t> dimension = {1};
   std::string long_name = "";
-  unsigned code = 2;  // FSINGL; 7 FDOUBL
+  unsigned code = 2;  // FSINGL; 7 FDOUBL; 19 IDENT and 20 ASCII take their values from Frame::texts
 };
 
 struct Frame {
   std::string name;
   std::vector<Channel> channels;           // the first is the index
   std::vector<std::vector<double>> rows;   // one value per value column
+  std::vector<std::vector<std::string>> texts;  // per row, the values of its text columns in order
   std::optional<double> spacing;
   std::string spacing_units;
   std::string index_type;                  // empty: no INDEX-TYPE
@@ -138,7 +140,8 @@ inline std::string FrameRecord(Frame const& f) {
                                          Bytes().fdoubl(*f.spacing).str())
                     : AbsentComponent();
   const std::optional<std::string> units =
-      f.channels.front().units.empty() ? std::nullopt : std::optional<std::string>(f.channels.front().units);
+      f.channels.empty() || f.channels.front().units.empty() ? std::nullopt
+                                                               : std::optional<std::string>(f.channels.front().units);
   if (f.index_range) {
     body += AttributeComponent(std::nullopt, std::nullopt, std::nullopt, units, Bytes().fdoubl(f.index_range->first).str());
     body += AttributeComponent(std::nullopt, std::nullopt, std::nullopt, units, Bytes().fdoubl(f.index_range->second).str());
@@ -148,15 +151,24 @@ inline std::string FrameRecord(Frame const& f) {
   return body;
 }
 
-inline std::string RowBytes(Frame const& f, std::vector<double> const& row) {
+inline std::string RowBytes(Frame const& f, std::vector<double> const& row,
+                            std::vector<std::string> const& texts = {}) {
   Bytes b;
   std::size_t k = 0;
+  std::size_t t = 0;
   for (Channel const& c : f.channels) {
     uint32_t n = 1;
     for (uint32_t d : c.dimension) n *= d;
     for (uint32_t i = 0; i < n; ++i, ++k) {
       const double v = k < row.size() ? row[k] : 0.0;
-      if (c.code == 7)
+      if (c.code == 19 || c.code == 20) {
+        const std::string text = t < texts.size() ? texts[t] : std::string();
+        ++t;
+        if (c.code == 19)
+          b.ident(text);
+        else
+          b.ascii(text);
+      } else if (c.code == 7)
         b.fdoubl(v);
       else
         b.fsingl(float(v));
@@ -176,7 +188,12 @@ inline void AddLogicalFile(dlistest::FileBuilder& builder, File const& file) {
   for (Frame const& f : file.frames) builder.AddRecord(true, 4, FrameRecord(f));
   for (Frame const& f : file.frames)
     for (std::size_t r = 0; r < f.rows.size(); ++r)
-      builder.AddRecord(false, 0, Bytes().obname(1, 0, f.name).uvari(uint32_t(r + 1)).raw(RowBytes(f, f.rows[r])).str());
+      builder.AddRecord(false, 0,
+                        Bytes()
+                            .obname(1, 0, f.name)
+                            .uvari(uint32_t(r + 1))
+                            .raw(RowBytes(f, f.rows[r], r < f.texts.size() ? f.texts[r] : std::vector<std::string>()))
+                            .str());
 }
 
 inline std::string WriteDlis(std::string const& path, File const& file) {
@@ -184,6 +201,13 @@ inline std::string WriteDlis(std::string const& path, File const& file) {
   AddLogicalFile(builder, file);
   if (file.second_logical_file) AddLogicalFile(builder, file);
   return dlistest::WriteFile(path, builder.Finish());
+}
+
+// Every channel of every frame.
+inline DLIS_File::ChannelSelection AllChannels(DLIS_File const& file) {
+  DLIS_File::ChannelSelection selection;
+  for (std::string const& frame : file.GetFrameNames()) selection[frame] = file.GetChannelOBNAMEs(frame);
+  return selection;
 }
 
 inline std::vector<std::string> ReadLines(std::string const& path) {

@@ -1,3 +1,5 @@
+#include "ConvertFixture.h"
+
 #include "common/TestData.h"
 #include "dlis/DLIS_File.h"
 #include "dlis/DlisResampling.h"
@@ -18,6 +20,7 @@
 
 namespace {
 
+using converttest::AllChannels;
 using Strings = std::vector<std::string>;
 
 const char* const kRealFile = "dlis/206_05a-_3_DWL_DWL_WIRE_258276498.DLIS";
@@ -37,12 +40,6 @@ std::string DataOf(Strings const& lines, std::string const& mnemonic) {
     if (row.mnemonic.toStdString() == mnemonic) return row.data.toStdString() + "|" + row.unit.toStdString();
   }
   return "(none)";
-}
-
-DlisExportingThread::SelectionMap AllChannels(DLIS_File const& file) {
-  DlisExportingThread::SelectionMap selection;
-  for (std::string const& frame : file.GetFrameNames()) selection[frame] = file.GetChannelOBNAMEs(frame);
-  return selection;
 }
 
 // Runs a job to its end on its own thread.

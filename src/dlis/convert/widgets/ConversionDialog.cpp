@@ -35,10 +35,12 @@ ConversionDialog::ConversionDialog(QString const& path) : QDialog(nullptr), ui(n
           &ConversionDialog::OnIntervalValidityChanged);
 
   try {
-    const DLIS_File file(path.toUtf8().toStdString());
+    DLIS_File file(path.toUtf8().toStdString());
     if (file.HasFurtherLogicalFiles())
       ShowText(QStringLiteral("This DLIS file holds further logical files. Only the first one is converted."),
                QMessageBox::Information);
+    // A first frame without INDEX-MIN or INDEX-MAX: its decoded index gives the range.
+    file.ReadIndexRangeIfUnknown();
     const double min = file.GetMinIndex_PreferredUnit();
     const double max = file.GetMaxIndex_PreferredUnit();
     const std::string unit = file.GetPreferredIndexUnit().ToString();

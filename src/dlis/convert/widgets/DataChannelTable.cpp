@@ -1,6 +1,8 @@
 #include "dlis/convert/widgets/DataChannelTable.h"
 
 #include "dlis/DLIS_File.h"
+#include "dlis/DLIS_Value.h"
+#include "dlis/RepresentationCodes.h"
 #include "dlis/convert/widgets/CheckBoxHeader.h"
 #include "model/core/SettingsSingleton.h"
 
@@ -67,9 +69,19 @@ void DataChannelTable::AddDlisFile(DLIS_File const& file) {
       ChannelObject const& channel = file.GetChannel(list[r]);
       const QString identifier = QString::fromStdString(list[r].identifier);
       auto* check = new QCheckBox;
+      const std::string refusal = DLIS_Value::FloatingPointRefusal(channel.REPRESENTATION_CODE);
       if (r == 0) {
         check->setChecked(true);
         check->setEnabled(false);
+      } else if (!refusal.empty()) {
+        // Values that cannot become numbers: listed, but not to be chosen.
+        check->setChecked(false);
+        check->setEnabled(false);
+        check->setToolTip(QStringLiteral("Its values cannot become numbers: ") + QString::fromStdString(refusal));
+      } else if (channel.REPRESENTATION_CODE == DLIS_file::ASCII) {
+        // Text: only values that are numbers as a whole are written; the rest become the null value.
+        check->setChecked(false);
+        check->setToolTip(QStringLiteral("Text channel: values that are not numbers are written as the null value"));
       } else {
         check->setChecked(ticked.contains(identifier));
       }
@@ -142,5 +154,5 @@ void DataChannelTable::ResizeTableToAvoidScrollBars(QTableWidget* table) {
 void DataChannelTable::OnMasterCheckBoxClicked(bool state, QTableWidget* table) {
   if (table == nullptr) return;
   for (int r = 1; r < table->rowCount(); ++r)
-    if (QCheckBox* check = GetCheckBox(table, r)) check->setChecked(state);
+    if (QCheckBox* check = GetCheckBox(table, r); check != nullptr && check->isEnabled()) check->setChecked(state);
 }

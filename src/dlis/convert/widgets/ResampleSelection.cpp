@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <exception>
+
 ResampleSelection::ResampleSelection(DLIS_File const& file) {
   group.setExclusive(true);
   auto* layout = new QVBoxLayout(this);
@@ -23,10 +25,18 @@ ResampleSelection::ResampleSelection(DLIS_File const& file) {
       QStringLiteral("\nResample Log Sections and merge them into one file. Use following log section as depth reference"),
       this));
 
-  const double factor = file.GetIndexConversionFactor();
-  const QString nominal = QString::fromStdString(file.GetNominalIndexUnit().ToString());
   for (std::string const& frame : file.GetFrameNames()) {
     if (!file.IsDepthIndex(frame)) break;
+    // Each frame's spacing in its own index unit; a frame without a known
+    // index unit cannot be the reference.
+    double factor = 1.0;
+    QString nominal;
+    try {
+      factor = file.GetIndexConversionFactor(frame);
+      nominal = QString::fromStdString(file.GetNominalIndexUnit(frame).ToString());
+    } catch (std::exception const&) {
+      continue;
+    }
     const std::optional<double> spacing = file.GetFrameSpacing(frame);
     const QString resolution =
         spacing ? Corevantis::FloatTypeToString(float(*spacing * factor), 4, false) : QStringLiteral("undefined");
