@@ -554,6 +554,7 @@ void LasGenerator::FillEmptyFrame(std::string const& frame, std::size_t rows) {
 
 void LasGenerator::ExportToLAS(SelectionMap const& selection, std::string const& output_base,
                                IntervalSelection_Struct const& interval) {
+  if (file_.GetFrameNames().empty()) throw std::out_of_range(EFLR_Array::kNoFrameWithChannels);
   CheckDataChannelChosen(selection);
   unit_frame_.clear();
   Trim(interval);

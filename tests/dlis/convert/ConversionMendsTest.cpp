@@ -106,15 +106,21 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
   constexpr int kLargeRows = 200000;
   constexpr int kLargeChannels = 20;
   constexpr int kSmallRows = 100;
+  // Made in a child of its own, so that no memory freed here is there for the reading to reuse.
   auto memory_file = [&] {
-    File file;
-    std::vector<Channel> many;
-    for (int c = 0; c < 10; ++c) many.push_back({"S" + std::to_string(c), ""});
-    for (int k = 1; k <= 4; ++k) file.frames.push_back(DepthFrame("A" + std::to_string(k), 0, 1, kSmallRows, many));
-    std::vector<Channel> large;
-    for (int c = 0; c < kLargeChannels; ++c) large.push_back({"L" + std::to_string(c), ""});
-    file.frames.push_back(DepthFrame("BIG", 0, 0.1, kLargeRows, large));
-    return WriteDlis(Path("memory.dlis"), file);
+    const std::string path = Path("memory.dlis");
+    const auto write = [&] {
+      File file;
+      std::vector<Channel> many;
+      for (int c = 0; c < 10; ++c) many.push_back({"S" + std::to_string(c), ""});
+      for (int k = 1; k <= 4; ++k) file.frames.push_back(DepthFrame("A" + std::to_string(k), 0, 1, kSmallRows, many));
+      std::vector<Channel> large;
+      for (int c = 0; c < kLargeChannels; ++c) large.push_back({"L" + std::to_string(c), ""});
+      file.frames.push_back(DepthFrame("BIG", 0, 0.1, kLargeRows, large));
+      return WriteDlis(path, file);
+    };
+    InChild(write, 1L << 40);
+    return path;
   };
   const long kept_bytes = long(kLargeRows) * (kLargeChannels + 1) * 8 + 4L * kSmallRows * 11 * 8;
 
