@@ -124,6 +124,13 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
   };
   const long kept_bytes = long(kLargeRows) * (kLargeChannels + 1) * 8 + 4L * kSmallRows * 11 * 8;
 
+  // What the channel selector shows in its message box when it opens the file.
+  const auto dialog_message = [](std::string const& path) {
+    MessageBoxWatcher watcher;
+    ConversionDialog dialog(QString::fromStdString(path));
+    return watcher.texts.join("|").toStdString();
+  };
+
   struct Row {
     const char* name;
     std::function<std::string()> write;             // writes the file, gives its path
@@ -210,11 +217,7 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
         "range.las: 103 6.000000\nrange.las: 104 8.000000\n"}},
       {"5: no frame",
        [&] { return WriteDlis(Path("none.dlis"), File{}); },
-       [&](std::string const& path) {
-         MessageBoxWatcher watcher;
-         ConversionDialog dialog(QString::fromStdString(path));
-         return watcher.texts.join("|").toStdString();
-       },
+       dialog_message,
        {"The DLIS file has no frame with channels; there is nothing to convert"}},
       {"5: a frame without channels",
        [&] {
@@ -224,11 +227,7 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
          file.frames = {f};
          return WriteDlis(Path("empty.dlis"), file);
        },
-       [&](std::string const& path) {
-         MessageBoxWatcher watcher;
-         ConversionDialog dialog(QString::fromStdString(path));
-         return watcher.texts.join("|").toStdString();
-       },
+       dialog_message,
        {"Frame EMPTY of the DLIS file has no channels; there is nothing to convert"}},
       {"6: an index unit the converter does not know",
        [&] {
