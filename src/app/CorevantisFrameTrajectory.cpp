@@ -70,6 +70,7 @@ void CorevantisFrame::OnShow3dWellTrajectory()
     // The window keeps references to the container's survey and components,
     // which the frame owns and outlive it.
     auto* window = new WellTrajectory3DWindow(container.GetDirectionalSurveyData(), container.GetComponents());
+    connect(this, &CorevantisFrame::SeparatorChange_Signal, window, [window] { window->OnNumberFormatChanged(); });
     wellTrajectory3DWindow = window;
     window->show();
   });

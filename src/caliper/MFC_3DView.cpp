@@ -3,6 +3,7 @@
 #include "display/views/BlueGreenRedGradientScale.h"
 #include "gl/OpenGlBuffers.h"
 #include "gl/ShaderProgram.h"
+#include "gl/SurfaceFormat.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -580,6 +581,24 @@ void MFC_3DView::ShowGlProblemLater(QString const& title, QString const& text)
   });
 }
 
+void MFC_3DView::ShowOpenGlMissing()
+{
+  ShowGlProblemLater(QStringLiteral("Unable to get OpenGL functions. Are OpenGL drivers installed on system?"),
+                     QStringLiteral("f = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_4_5_Core>"
+                                    "(current_context) did not return any functions. 3D rendering disabled."));
+}
+
+void MFC_3DView::setVisible(bool visible)
+{
+  // Where OpenGL widgets cannot be shown the view stays hidden and says so once.
+  if (visible && !CanShowOpenGlWidgets())
+  {
+    ShowOpenGlMissing();
+    return;
+  }
+  QOpenGLWidget::setVisible(visible);
+}
+
 void MFC_3DView::initializeGL()
 {
   // A widget moved to another window gets a new context; the objects of the
@@ -590,9 +609,7 @@ void MFC_3DView::initializeGL()
   functions_ = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_4_5_Core>(QOpenGLContext::currentContext());
   if (!functions_)
   {
-    ShowGlProblemLater(QStringLiteral("Unable to get OpenGL functions. Are OpenGL drivers installed on system?"),
-                       QStringLiteral("f = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_4_5_Core>"
-                                      "(current_context) did not return any functions. 3D rendering disabled."));
+    ShowOpenGlMissing();
     return;
   }
   try

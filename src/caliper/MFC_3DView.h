@@ -33,6 +33,10 @@ public:
 
   QSize sizeHint() const override { return {400, 400}; }
   QSize minimumSizeHint() const override { return {50, 50}; }
+  // Where OpenGL widgets cannot be shown, showing leaves the view hidden.
+  void setVisible(bool visible) override;
+  // Tells the user, once, that there is no OpenGL 4.5 core.
+  void ShowOpenGlMissing();
 
   void ResetView();
   // Pans the camera in the plane of the orbit.

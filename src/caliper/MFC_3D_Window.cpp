@@ -3,6 +3,7 @@
 #include "caliper/MFC_3DView.h"
 #include "caliper/MFC_3D_Scale.h"
 #include "caliper/ScalePaletteArea.h"
+#include "gl/SurfaceFormat.h"
 
 #include <QVBoxLayout>
 
@@ -39,9 +40,21 @@ MFC_3D_Window::MFC_3D_Window(QString const& title, std::shared_ptr<std::vector<f
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(scalePanel_, 0);
   layout->addWidget(paletteStrip_, 0);
-  layout->addWidget(view_, 1);
+  // A window that holds an OpenGL widget cannot be shown where OpenGL widgets
+  // cannot: there the view stays outside and its place empty.
+  if (CanShowOpenGlWidgets())
+    layout->addWidget(view_, 1);
+  else
+    layout->addStretch(1);
   setWindowTitle(title + QStringLiteral("   - 3D Viewer"));
   hide();
+}
+
+MFC_3D_Window::~MFC_3D_Window()
+{
+  // A view kept outside the window is not its child.
+  if (view_->parent() == nullptr)
+    delete view_;
 }
 
 double MFC_3D_Window::GetCenterScale() const
@@ -71,6 +84,8 @@ void MFC_3D_Window::showEvent(QShowEvent* event)
   if (!savedGeometry_.isEmpty())
     restoreGeometry(savedGeometry_);
   QWidget::showEvent(event);
+  if (view_->parent() == nullptr)
+    view_->ShowOpenGlMissing();
 }
 
 void MFC_3D_Window::hideEvent(QHideEvent* event)

@@ -25,6 +25,7 @@ public:
   // Parentless and hidden; titled title + "   - 3D Viewer".
   MFC_3D_Window(QString const& title, std::shared_ptr<std::vector<float>> valuesAtCursor, double center,
                 double variation);
+  ~MFC_3D_Window() override;
 
   // The strip's scale, widened to double.
   double GetCenterScale() const;

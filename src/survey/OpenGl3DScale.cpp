@@ -77,7 +77,13 @@ OpenGl3DScale::Bounds OpenGl3DScale::CalculateScaleMinMax() const
 Vector3 OpenGl3DScale::CalculatePlaneCoord(Vector3 const& t, float minX, float maxX, float minY, float /*maxY*/,
                                            float minZ, float maxZ)
 {
-  return {t.x() > 0 ? maxX : minX, minY, t.z() > 0 ? maxZ : minZ};
+  // The camera stands at -t; each wall goes to the side of the box centre
+  // away from it (halves in double: map coordinates are large).
+  double const cameraX = -double(t.x());
+  double const cameraZ = -double(t.z());
+  double const centreX = (double(minX) + double(maxX)) / 2.0;
+  double const centreZ = (double(minZ) + double(maxZ)) / 2.0;
+  return {cameraX < centreX ? maxX : minX, minY, cameraZ < centreZ ? maxZ : minZ};
 }
 
 void OpenGl3DScale::SetScales(QOpenGLFunctions_4_5_Core* functions, Vector3 const& viewTranslation)

@@ -36,7 +36,8 @@ public:
 
   // The stations' extent rounded outwards to hundreds of metres plus one hundred.
   Bounds CalculateScaleMinMax() const;
-  // The corner where the walls and the floor meet, on the far side from the camera.
+  // The corner where the walls and the floor meet: on the far side of the box
+  // from the camera at -viewTranslation, wherever the box lies.
   static Vector3 CalculatePlaneCoord(Vector3 const& viewTranslation, float minX, float maxX, float minY, float maxY,
                                      float minZ, float maxZ);
   void AddRects(Vector3 const& corner, float minX, float maxX, float minY, float maxY, float minZ, float maxZ);

@@ -2,11 +2,13 @@
 
 #include "gl/OpenGlBuffers.h"
 #include "gl/ShaderProgram.h"
+#include "gl/SurfaceFormat.h"
 #include "model/core/CorevantisWidgets.h"
 #include "model/core/SettingsSingleton.h"
 #include "survey/DirectionalSurveyData.h"
 #include "well/WellComponent.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -21,10 +23,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace
 {
+QString const kNoOpenGl = QStringLiteral("Unable to get OpenGL functions. Are OpenGL drivers installed on system?");
+
 // Spacing of the tube's rings along measured depth.
 const Depth DELTA_MD(0.5);
 constexpr int kVerticesPerRing = 8;
@@ -37,12 +42,17 @@ float Radians(float degrees)
   return static_cast<float>(double(degrees) * kPi / 180.0);
 }
 
-// Label numbers: the settings locale without group separators.
-QString LabelNumber(double value)
+// Numbers as shown: the settings locale without group separators.
+QString ShownNumber(double value, char format, int precision)
 {
   QLocale locale = SettingsSingleton::Instance()->GetLocale();
   locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-  return locale.toString(value, 'f', 0);
+  return locale.toString(value, format, precision);
+}
+
+QString LabelNumber(double value)
+{
+  return ShownNumber(value, 'f', 0);
 }
 
 QString ComponentTypeName(WellComponentType type)
@@ -75,9 +85,26 @@ WellTrajectory3DWindow::WellTrajectory3DWindow(DirectionalSurveyData const& surv
 
 WellTrajectory3DWindow::~WellTrajectory3DWindow()
 {
+  // The base class deletes the context after this body has run.
+  disconnect(contextGone_);
+  // Nothing to release when no context was ever set up.
+  if (!functions_)
+    return;
   makeCurrent();
   ReleaseGlObjects();
   doneCurrent();
+}
+
+void WellTrajectory3DWindow::OnContextAboutToBeDestroyed()
+{
+  if (functions_)
+  {
+    makeCurrent();
+    ReleaseGlObjects();
+    doneCurrent();
+  }
+  functions_ = nullptr;
+  glReady_ = false;
 }
 
 void WellTrajectory3DWindow::ReleaseGlObjects()
@@ -300,21 +327,50 @@ std::pair<Vector3, Vector3> WellTrajectory3DWindow::InitializeCameraPosition() c
     return {cameraAngles_, viewTranslation_};
   WellTrajectoryItem const& first = trajectory.front();
   WellTrajectoryItem const& last = trajectory.back();
-  double const deltaTvd = (last.tvd - first.tvd).GetValue_metric();
-  Vector3 const p0 = ConvertWellTrajectoryItemTo3dCoords(first);
-  Vector3 const h(static_cast<float>((last.east - first.east).GetValue_metric()), 0.0f,
-                  static_cast<float>((first.north - last.north).GetValue_metric()));
-  float const horizontal = std::sqrt(h.x() * h.x() + h.z() * h.z());
-  // 1.1 times the extent fills the 45 degree field of view; a flat path uses
-  // its horizontal extent, a rising one the size of its rise.
-  double const extent = deltaTvd != 0.0 ? std::fabs(deltaTvd) : double(horizontal);
-  double const distance = (extent + extent * double(0.1f)) / 2.0 / 0.41421356237309503;
-  // A vertical path has no horizontal direction: look north from the south.
-  Vector3 const n = horizontal < 0.001f ? Vector3(0, 0, 1) : Normalize(cross(h, Vector3(0, 1, 0)));
-  Vector3 const camera = p0 + h / 2.0f + n * static_cast<float>(distance);
-  Vector3 translation = Vector3() - camera;
-  translation.y() = static_cast<float>(first.tvd.GetValue_metric() + deltaTvd / 2.0);
-  float const yaw = GetYRotation(Vector3() - n);
+  // The camera looks horizontally, square to the line from the first to the
+  // last station; a vertical path has no such line: look north from the south.
+  double const he = (last.east - first.east).GetValue_metric();
+  double const hs = (first.north - last.north).GetValue_metric();
+  double const horizontal = std::hypot(he, hs);
+  // n points from the path towards the camera, r to the right of the picture.
+  double const nx = horizontal < 0.001 ? 0.0 : -hs / horizontal;
+  double const nz = horizontal < 0.001 ? 1.0 : he / horizontal;
+  double const rx = nz;
+  double const rz = -nx;
+
+  // The stations' extent across the picture (a), up it (b) and along the view (c).
+  double const inf = std::numeric_limits<double>::infinity();
+  double lo[3] = {inf, inf, inf};
+  double hi[3] = {-inf, -inf, -inf};
+  for (WellTrajectoryItem const& item : trajectory)
+  {
+    double const x = item.east.GetValue_metric();
+    double const y = -item.tvd.GetValue_metric();
+    double const z = -item.north.GetValue_metric();
+    double const v[3] = {x * rx + z * rz, y, x * nx + z * nz};
+    for (int k = 0; k < 3; ++k)
+    {
+      lo[k] = std::min(lo[k], v[k]);
+      hi[k] = std::max(hi[k], v[k]);
+    }
+  }
+  double const a = (lo[0] + hi[0]) / 2.0;
+  double const b = (lo[1] + hi[1]) / 2.0;
+  double const c = (lo[2] + hi[2]) / 2.0;
+  // 1.1 times the extent fills the 45 degree field of view, up and across (a
+  // window narrower than high has the narrower field across); the part of the
+  // path nearest to the camera counts.
+  double const tanHalfField = 0.41421356237309503;
+  double const aspect = width() > 0 && height() > 0 ? std::min(1.0, double(width()) / double(height())) : 1.0;
+  double const fit = 1.1 * std::max((hi[1] - lo[1]) / 2.0 / tanHalfField,
+                                    (hi[0] - lo[0]) / 2.0 / (tanHalfField * aspect));
+  double const distance = (hi[2] - c) + fit;
+  // The camera: the centre of the extent moved the distance towards the camera.
+  double const cx = a * rx + (c + distance) * nx;
+  double const cz = a * rz + (c + distance) * nz;
+  Vector3 const translation(static_cast<float>(-cx), static_cast<float>(-b), static_cast<float>(-cz));
+  // The view direction is -n (as a difference, so that a zero stays +0).
+  float const yaw = GetYRotation(Vector3() - Vector3(static_cast<float>(nx), 0.0f, static_cast<float>(nz)));
   return {Vector3(0, yaw, 0), translation};
 }
 
@@ -456,20 +512,40 @@ void WellTrajectory3DWindow::ShowGlProblemLater(QString const& text)
   if (problemShown_)
     return;
   problemShown_ = true;
-  // Shown once initializeGL has returned, never from inside it.
-  QTimer::singleShot(0, this, [text] {
+  // Shown once initializeGL has returned, never from inside it; the box
+  // does not depend on this window, which may be gone by then.
+  QTimer::singleShot(0, qApp, [text] {
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("3D Well Trajectory"), text);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
   });
 }
 
+void WellTrajectory3DWindow::setVisible(bool visible)
+{
+  if (visible && !CanShowOpenGlWidgets())
+  {
+    // Without OpenGL the window cannot be shown at all: it says so and, when
+    // it goes with its closing, goes now.
+    ShowGlProblemLater(kNoOpenGl);
+    if (testAttribute(Qt::WA_DeleteOnClose))
+      deleteLater();
+    return;
+  }
+  QOpenGLWidget::setVisible(visible);
+}
+
 void WellTrajectory3DWindow::initializeGL()
 {
+  // A window moved to another screen may get a new context; the objects of
+  // the old one must not outlive it.
+  disconnect(contextGone_);
+  contextGone_ = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
+                         [this] { OnContextAboutToBeDestroyed(); });
   functions_ = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_4_5_Core>(QOpenGLContext::currentContext());
   if (!functions_)
   {
-    ShowGlProblemLater(QStringLiteral("Unable to get OpenGL functions. Are OpenGL drivers installed on system?"));
+    ShowGlProblemLater(kNoOpenGl);
     return;
   }
   try
@@ -550,12 +626,17 @@ void WellTrajectory3DWindow::paintGL()
     painter.drawText(10, baseline, QString::fromLatin1(line));
     baseline += 15;
   }
-  auto number = [](float v) { return QString::number(v, 'g', 6); };
-  painter.drawText(10, 135,
-                   number(cameraAngles_.x()) + ' ' + number(cameraAngles_.y()) + ' ' + number(cameraAngles_.z()));
-  painter.drawText(10, 150,
-                   number(viewTranslation_.x()) + ' ' + number(viewTranslation_.y()) + ' ' +
-                       number(viewTranslation_.z()));
+  auto numbers = [](Vector3 const& v) {
+    return ShownNumber(v.x(), 'g', 6) + ' ' + ShownNumber(v.y(), 'g', 6) + ' ' + ShownNumber(v.z(), 'g', 6);
+  };
+  cameraReadout_ = {numbers(cameraAngles_), numbers(viewTranslation_)};
+  painter.drawText(10, 135, cameraReadout_[0]);
+  painter.drawText(10, 150, cameraReadout_[1]);
+}
+
+void WellTrajectory3DWindow::OnNumberFormatChanged()
+{
+  update();
 }
 
 // Labels

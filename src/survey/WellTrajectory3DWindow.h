@@ -7,6 +7,7 @@
 #include <QList>
 #include <QOpenGLWidget>
 #include <QPoint>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -37,6 +38,9 @@ public:
 
   QSize sizeHint() const override { return {400, 400}; }
   QSize minimumSizeHint() const override { return {50, 50}; }
+  // Where OpenGL widgets cannot be shown, showing tells the user once and
+  // leaves the window hidden.
+  void setVisible(bool visible) override;
 
   // World point of a trajectory item: (east, -TVD, -north).
   Vector3 ConvertWellTrajectoryItemTo3dCoords(WellTrajectoryItem const& item) const;
@@ -75,9 +79,14 @@ public:
   std::vector<WellLabel> const& GetLabels() const { return labels_; }
   OpenGlPipe const* GetTube() const { return tube_.get(); }
   OpenGl3DScale const& GetScale() const { return scale_; }
+  // The camera angles and the view translation as last drawn.
+  QStringList const& GetCameraReadout() const { return cameraReadout_; }
   // True once the tube and the box exist.
   bool IsGlReady() const { return glReady_; }
   Matrix4 GetTransform() const;
+
+  // The settings' number format has changed: the numbers are drawn anew.
+  void OnNumberFormatChanged();
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -94,6 +103,8 @@ private:
   void FillElementBuffer();
   void CompileModelList();
   void ReleaseGlObjects();
+  // The context is going: its objects are released and its function table dropped.
+  void OnContextAboutToBeDestroyed();
   void ShowGlProblemLater(QString const& text);
 
   void DrawLabels(QPainter& painter, Matrix4 const& transform);
@@ -104,6 +115,7 @@ private:
   DirectionalSurveyData const& survey_;
   QList<WellComponent> const& components_;
   std::vector<WellLabel> labels_;
+  QStringList cameraReadout_;
   int ringCount_ = 0;
   float modelAngle_ = 0.0f;
   Vector3 cameraAngles_;
@@ -112,6 +124,7 @@ private:
   bool labelsShown_ = true;
   OpenGl3DScale scale_;
   QOpenGLFunctions_4_5_Core* functions_ = nullptr;
+  QMetaObject::Connection contextGone_;
   std::shared_ptr<ShaderProgram> modelShader_;
   std::shared_ptr<OpenGlPipe> tube_;
   Matrix4 projection_;

@@ -127,6 +127,31 @@ TEST_F(FrameTrajectory, ThreeDWindowOpensOnceFollowsTheSurveyAndGoesWithTheProje
   EXPECT_TRUE(window.isNull());
 }
 
+TEST_F(FrameTrajectory, ThreeDWindowNumbersFollowTheSeparator)
+{
+  CX_REQUIRE_GL_CORE();
+  SettingsSingleton::Instance()->SetMetricDepth(true);
+  SetStations({{Depth(0), 0, 0}, {Depth(3000), 0, 0}});
+  Action("&Show 3D Well Trajectory")->trigger();
+  ASSERT_EQ(TrajectoryWindows().size(), 1u);
+  QPointer<WellTrajectory3DWindow> window = TrajectoryWindows().front();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+  window->grabFramebuffer();
+  // The camera distance has decimals: the view translation's last number.
+  auto translation = [&] { return window->GetCameraReadout().value(1); };
+  EXPECT_TRUE(translation().contains('.')) << translation().toStdString();
+
+  // The window is drawn anew by the change alone, with the new separator.
+  QAction* separator = Action("&Toggle Separator");
+  separator->trigger();
+  ASSERT_EQ(SettingsSingleton::Instance()->GetDecimalSeparator(), QLatin1Char(','));
+  QTRY_VERIFY(translation().contains(','));
+  EXPECT_FALSE(translation().contains('.')) << translation().toStdString();
+  separator->trigger();
+  QTRY_VERIFY(translation().contains('.'));
+  window->close();
+}
+
 TEST_F(FrameTrajectory, VerticalSectionChart)
 {
   QAction* showSection = Action("&Show Vertical Section");

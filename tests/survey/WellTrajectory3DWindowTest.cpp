@@ -262,10 +262,31 @@ TEST(WellTrajectory3DScale, BoundsAndWallCorner)
     for (int i = 0; i < c.checked; ++i)
       EXPECT_NEAR(b[i], c.bounds[i], 1e-3) << i;
   }
-  Vector3 const low = OpenGl3DScale::CalculatePlaneCoord({-1, 0, -1}, 1, 2, 3, 4, 5, 6);
-  ExpectVector(low, 1, 3, 5, 0);
-  Vector3 const high = OpenGl3DScale::CalculatePlaneCoord({1, 0, 1}, 1, 2, 3, 4, 5, 6);
-  ExpectVector(high, 2, 3, 6, 0);
+  // The walls go to the far side of the box from the camera at -t, near the
+  // origin and at map coordinates alike.
+  struct Corner
+  {
+    char const* name;
+    Vector3 t;
+    OpenGl3DScale::Bounds box;
+    Vector3 corner;
+  };
+  OpenGl3DScale::Bounds const nearBox = {-100, 100, -1100, 100, -100, 100};
+  OpenGl3DScale::Bounds const farBox = {499900, 500200, -1100, 100, -6000200, -5999900};
+  Corner const corners[] = {
+      {"camera south-east of the origin", {-1, 0, -1}, nearBox, {-100, -1100, -100}},
+      {"camera north-west of the origin", {1, 0, 1}, nearBox, {100, -1100, 100}},
+      {"camera south-east of a far box", {-500500, 0, 5999000}, farBox, {499900, -1100, -6000200}},
+      {"camera north-west of a far box", {-499000, 0, 6001000}, farBox, {500200, -1100, -5999900}},
+      {"camera west and south of a far box", {-499500, 0, 5999500}, farBox, {500200, -1100, -6000200}},
+  };
+  for (Corner const& c : corners)
+  {
+    SCOPED_TRACE(c.name);
+    OpenGl3DScale::Bounds const& b = c.box;
+    ExpectVector(OpenGl3DScale::CalculatePlaneCoord(c.t, b[0], b[1], b[2], b[3], b[4], b[5]), c.corner.x(),
+                 c.corner.y(), c.corner.z(), 0);
+  }
 }
 
 TEST(WellTrajectory3DScale, GridLinesAndProjections)
@@ -313,6 +334,76 @@ TEST(WellTrajectory3DPicture, TubeWallsAndHelpText)
         white += image.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
     EXPECT_GT(white, 50);
   }
+}
+
+TEST(WellTrajectory3DPicture, WholePathInViewWhereverTheWellLies)
+{
+  CX_REQUIRE_GL_CORE();
+  DirectionalSurveyTieInData far;
+  far.ns = Depth(6000000);
+  far.ew = Depth(500000);
+  // Vertical to 1000 m, a build to horizontal, then 3 km along the azimuth.
+  auto horizontal = [](float azimuth) {
+    return std::vector<DirectionalSurveyItem>{
+        {Depth(0), 0, 0}, {Depth(1000), 0, azimuth}, {Depth(1500), 90, azimuth}, {Depth(4500), 90, azimuth}};
+  };
+  struct Case
+  {
+    char const* name;
+    DirectionalSurveyData survey;
+  };
+  Case const cases[] = {
+      {"vertical at a far tie-in", DirectionalSurveyData({{Depth(0), 0, 0}, {Depth(1000), 0, 0}}, far)},
+      {"3 km horizontal section east", MakeSurvey(horizontal(90))},
+      {"3 km horizontal section north at a far tie-in", DirectionalSurveyData(horizontal(0), far)},
+      {"3 km horizontal section south-west at a far tie-in", DirectionalSurveyData(horizontal(225), far)},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    WindowFixture f(c.survey);
+    f.Show();
+    QTest::keyClick(f.window.get(), Qt::Key_L);
+    QImage const image = f.window->grabFramebuffer();
+    // Tube pixels: blue, shaded; walls are grey, projections red.
+    QRect tube;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+      {
+        QColor const p = image.pixelColor(x, y);
+        if (p.blue() >= 60 && p.red() <= 30 && p.green() <= 30)
+        {
+          ++count;
+          tube |= QRect(x, y, 1, 1);
+        }
+      }
+    EXPECT_GT(count, 150);
+    // Inside the window with a margin, and filling it up or across.
+    EXPECT_TRUE(image.rect().adjusted(3, 3, -3, -3).contains(tube)) << tube.x() << ' ' << tube.y() << ' '
+                                                                    << tube.width() << ' ' << tube.height();
+    EXPECT_GT(std::max(tube.width() / double(image.width()), tube.height() / double(image.height())), 0.7);
+  }
+}
+
+TEST(WellTrajectory3DPicture, AWindowMovedIntoAnotherDrawsWithItsNewContext)
+{
+  CX_REQUIRE_GL_CORE();
+  QWidget host; // outlives the window, which the fixture deletes first
+  WindowFixture f(VerticalSurvey(0, 100));
+  f.Show();
+  QTest::keyClick(f.window.get(), Qt::Key_L);
+  QImage const first = f.window->grabFramebuffer();
+  // The move replaces the context: the objects of the old one go with it
+  // and the new one gets its own.
+  host.resize(400, 400);
+  f.window->setParent(&host);
+  f.window->move(0, 0);
+  f.window->show();
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  ASSERT_TRUE(f.window->IsGlReady());
+  EXPECT_EQ(f.window->grabFramebuffer(), first);
 }
 
 TEST(WellTrajectory3DPicture, ResetRestoresThePicture)
