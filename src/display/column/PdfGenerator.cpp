@@ -208,9 +208,11 @@ void PdfGenerator::DrawPdf(QString const& fileName, QList<BaseCombinedViewWidget
       int const w = widths[i];
       if (w > 0)
       {
+        // One header row as the painter's window (one logical pixel is one
+        // dot); the header stacks its rows from there, clipped to the band.
         painter.save();
-        painter.setViewport(x, 0, w, headerHeight);
-        painter.setWindow(0, 0, w, headerHeight);
+        painter.setViewport(x, 0, w, lineHeight);
+        painter.setWindow(0, 0, w, lineHeight);
         painter.setClipRect(0, 0, w, headerHeight, Qt::ReplaceClip);
         frame->RenderScales(painter, headerHeight, separator);
         painter.restore();

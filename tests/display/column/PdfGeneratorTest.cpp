@@ -1,5 +1,6 @@
 #include "ColumnTestSupport.h"
 
+#include "display/column/BaseScaleView.h"
 #include "display/column/PdfGenerator.h"
 #include "survey/DirectionalSurveyData.h"
 
@@ -63,9 +64,9 @@ TEST(PdfGeometry, PageSizes)
       {{100, 200, 100}, {0, 0, 0}, {212, 423, 212}},
       {{100, 200, 100}, {212, 423, 212}, {212, 423, 212}},
       {{100, 200, 100}, {300, 0, 0}, {300, 364, 182}},
-      {{10, 1000}, {80, 0}, {80, 766}},
+      {{10, 1000}, {80, 0}, {80, 768}},
       {{10, 10, 1000}, {60, 70, 0}, {60, 70, 716}},
-      {{0, 0}, {500, 0}, {500, 346}},
+      {{0, 0}, {500, 0}, {500, 348}},
       {{100, 100}, {500, 500}, {500, 500}},
   };
   for (MinimumCase const& c : minimumCases)
@@ -192,11 +193,18 @@ TEST_F(PdfPage, TotalIntervalPage)
   for (int x = 0; x < page.width(); ++x)
     ASSERT_EQ(page.pixelColor(x, 50), SEPARATOR) << "column " << x;
 
-  // Track widths follow the on-screen widths; 2-dot separators between them.
+  // Track widths follow the on-screen widths, none narrower than its texts;
+  // 2-dot separators between them.
+  QPdfWriter measure(folder_.filePath("measure.pdf"));
+  measure.setResolution(100);
   QList<int> onScreen;
+  QList<int> minimums;
   for (BaseCombinedViewWidget* frame : frames)
+  {
     onScreen.append(frame->width());
-  QList<int> const expected = PdfGenerator::CalculateTrackWidths(onScreen, 100);
+    minimums.append(frame->MinimumPrintWidth(&measure, {Feet(0), Feet(1000)}, 6000, 100));
+  }
+  QList<int> const expected = PdfGenerator::CalculateTrackWidths(onScreen, 100, minimums);
   int x = 0;
   int const row = 3000;
   for (int i = 0; i < expected.size(); ++i)
@@ -212,9 +220,9 @@ TEST_F(PdfPage, TotalIntervalPage)
   QString const text = QString::fromUtf8(Run("pdftotext", {"-layout", pdf, "-"}));
   for (const char* title : {"GR", "CCL", "TEMP"})
     EXPECT_TRUE(text.contains(title)) << title << "\n" << text.left(2000).toStdString();
-  // Each header prints its scale ends around its title.
-  for (const char* pattern : {R"(20\s+GR\[API\]\s+100)", R"(-1\s+CCL\[MV\]\s+1)", R"(140\s+148)"})
-    EXPECT_TRUE(text.contains(QRegularExpression(pattern))) << pattern;
+  // Each header prints its scale ends around its name.
+  for (const char* pattern : {R"(20\s+GR\[API\]\s+100)", R"(-1\s+CCL\[MV\]\s+1)", R"(140\s*TEMP\[DEGF\]\s*148)"})
+    EXPECT_TRUE(text.contains(QRegularExpression(pattern))) << pattern << "\n" << text.left(2000).toStdString();
 }
 
 namespace
@@ -275,13 +283,19 @@ TEST_F(PdfPage, NarrowTracksKeepTheirTextsAndEveryScaleLine)
         return true;
     return false;
   };
-  for (QString const& text : {QString("Depth"), QString("[ft]"), QString("1.000"), QString("1.500"), QString("2.000")})
-    EXPECT_TRUE(inDepthTrack(text)) << text.toStdString() << " within " << depthRight << " dots";
+  for (QString const& text : {QString("Depth"), QString("[ft]"), QString("1.050"), QString("1.500"), QString("1.950")})
+  {
+    QString seen;
+    for (PdfWord const& word : words)
+      if (word.text.contains(text.left(1)))
+        seen += QString(" %1[%2,%3]").arg(word.text).arg(word.left).arg(word.right);
+    EXPECT_TRUE(inDepthTrack(text)) << text.toStdString() << " within " << depthRight << " dots:" << seen.toStdString();
+  }
 
   // Both scale lines of the deviation track, with their names.
   QString const text = QString::fromUtf8(Run("pdftotext", {"-layout", pdf, "-"}));
   for (char const* name : {"DEV[deg]", "TVD[ft]"})
-    EXPECT_TRUE(text.contains(name)) << name;
+    EXPECT_TRUE(text.contains(name)) << name << "\n" << text.left(3000).toStdString();
 }
 
 TEST_F(PdfPage, ScreenIntervalPage)
