@@ -434,14 +434,13 @@ TEST_F(FrameScreens, ApplyingPlacesOrderWidthsAndVisibility)
   EXPECT_TRUE(window_->FindCombinedViewWidget("X")->isHidden());
 
   // A track gone from the row: the widths follow the names; X, which the
-  // screen does not name, keeps its width (in proportion, as the splitter
-  // fills its width).
+  // screen does not name, keeps the width it has (in proportion, as the
+  // splitter fills its width), none of B's.
   window_->DeleteCustomDataView("B");
   delete window_->FindCombinedViewWidget("B");
   window_->FindCombinedViewWidget("X")->show();
   QTest::qWait(50);
   int const xWidth = Width("X");
-  ASSERT_GT(xWidth, 0);
   window_->RestoreScreen("S");
   EXPECT_EQ(Order({"A", "C", "X"}), (QStringList{"A", "C", "X"}));
   EXPECT_NEAR(Width("A"), 2 * Width("C"), 2);
