@@ -80,8 +80,8 @@ void LogPassTreeWidgetItem::OnExport()
     const std::shared_ptr<DepthLogPass const> pass = weak.lock();
     if (!pass)
       return;
-    suggestion = QDir(SettingsSingleton::Instance()->GetCx1Path())
-                     .filePath(QFileInfo(pass->GetFilePathAndName()).baseName());
+    // The dialog places the name in the project folder.
+    suggestion = QFileInfo(pass->GetFilePathAndName()).baseName();
   }
   ExportDialog dialog(nullptr, suggestion);
   if (dialog.exec() != QDialog::Accepted)

@@ -1,5 +1,6 @@
 #include "las/AsciiNumberScanner.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -74,13 +75,11 @@ void AsciiNumberScanner::FindEol()
 {
   while (Available())
   {
-    const void* lf = std::memchr(cursor_, '\n', static_cast<std::size_t>(end_ - cursor_));
-    if (lf)
-    {
-      cursor_ = static_cast<const char*>(lf);
+    // A carriage return alone ends a line too (old Mac files).
+    const char* const eol = std::find_if(cursor_, end_, [](char c) { return c == '\n' || c == '\r'; });
+    cursor_ = eol;
+    if (eol != end_)
       return;
-    }
-    cursor_ = end_;
   }
 }
 

@@ -15,7 +15,8 @@ ExportDialog::ExportDialog(QWidget* parent, QString const& fileName)
   connect(ui_->browse_pb, &QPushButton::clicked, this, &ExportDialog::OnBrowseClicked);
   connect(ui_->las_btn, &QRadioButton::clicked, this, &ExportDialog::OnFormatChecked);
   connect(ui_->excel_btn, &QRadioButton::clicked, this, &ExportDialog::OnFormatChecked);
-  ui_->filename_le->setText(QFileInfo(QDir(SettingsSingleton::Instance()->GetCx1Path()), fileName).filePath());
+  ui_->filename_le->setText(
+      QDir::cleanPath(QFileInfo(QDir(SettingsSingleton::Instance()->GetCx1Path()), fileName).filePath()));
   OnFormatChecked();
 }
 

@@ -136,6 +136,34 @@ void LASFile::loadLASFile(std::string const& path)
     LoadV3LasFile(stream);
   else
     throw std::invalid_argument("Unknown Version: " + version.toStdString());
+  ConvertIndexUnit();
+}
+
+void LASFile::ConvertIndexUnit()
+{
+  if (IsTimeLog())
+    return;
+  // A pass counts its depths in metres or feet; an index in inches or tenths of
+  // an inch becomes feet, one in centimetres or millimetres metres. Any other
+  // unit is read as it always was (metres for "m", feet otherwise).
+  struct Conversion
+  {
+    char const* unit;
+    double divisor;
+    char const* target;
+  };
+  static Conversion const conversions[] = {
+      {".1in", 120.0, "ft"}, {"in", 12.0, "ft"}, {"cm", 100.0, "m"}, {"mm", 1000.0, "m"}};
+  QString const unit = indexCurveInfo.unit.trimmed().toLower();
+  for (Conversion const& conversion : conversions)
+  {
+    if (unit != QLatin1String(conversion.unit))
+      continue;
+    for (double& depth : depthVector)
+      depth /= conversion.divisor;
+    indexCurveInfo.unit = QString::fromLatin1(conversion.target);
+    return;
+  }
 }
 
 void LASFile::VerifyVersionSection(LASHeaderSection const& section) const
@@ -218,11 +246,37 @@ unsigned LASFile::SkipToNextNonDelimiter(std::string const& text, unsigned start
 
 bool LASFile::LasGetLine(std::istream& stream, std::string& line)
 {
-  if (!std::getline(stream, line))
+  // A line ends at a line feed, at a carriage return (old Mac files) or at
+  // both together.
+  line.clear();
+  std::istream::sentry const ready(stream, true);
+  if (!ready)
     return false;
+  using Traits = std::istream::traits_type;
+  std::streambuf& buffer = *stream.rdbuf();
+  bool read = false;
+  for (;;)
+  {
+    Traits::int_type const c = buffer.sbumpc();
+    if (Traits::eq_int_type(c, Traits::eof()))
+    {
+      stream.setstate(read ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+      if (!read)
+        return false;
+      break;
+    }
+    read = true;
+    if (c == '\n')
+      break;
+    if (c == '\r')
+    {
+      if (Traits::eq_int_type(buffer.sgetc(), Traits::to_int_type('\n')))
+        buffer.sbumpc();
+      break;
+    }
+    line.push_back(Traits::to_char_type(c));
+  }
   ++lineNumber_;
-  if (!line.empty() && line.back() == '\r')
-    line.back() = ' ';
   trim(line);
   return true;
 }

@@ -51,7 +51,8 @@ public:
 
   // The index curve is TIME (any letter case).
   bool IsTimeLog() const;
-  // The index unit is metres ("m" in any letter case).
+  // The index unit is metres ("m" in any letter case; an index read in CM or
+  // MM has been converted to metres, one in .1IN or IN to feet).
   bool IsMetric() const;
 
   // STRT, STOP and STEP of the well section (a text that is not a number gives 0).
@@ -92,6 +93,8 @@ public:
 private:
   void loadLASFile(std::string const& path);
   void VerifyVersionSection(LASHeaderSection const& section) const;
+  // Depths of an index in .1IN, IN, CM or MM converted to feet or metres.
+  void ConvertIndexUnit();
 
   // Line-oriented header reading shared by both versions.
   bool LasGetLine(std::istream& stream, std::string& line);

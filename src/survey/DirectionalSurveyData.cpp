@@ -1,5 +1,9 @@
 #include "survey/DirectionalSurveyData.h"
 
+#include "model/core/SettingsSingleton.h"
+
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -263,12 +267,19 @@ std::optional<WellTrajectoryItem> DirectionalSurveyData::InterpolateWellTrajecto
                             tvd, north, east, dls, 0.0f);
 }
 
+QString SurveyNumberText(double value, int precision)
+{
+  QLocale locale = SettingsSingleton::Instance()->GetLocale();
+  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+  return locale.toString(value, 'f', precision);
+}
+
 QString DirectionalSurveyData::GenerateIntervalDepthString(GenericInterval<Depth> const& interval) const
 {
   QString const& unit = Length::GetSettingsDepthUnit();
   QString text = QStringLiteral("     MD[%1 - %2]%3")
-                   .arg(interval.top.GetString_settings_unit(0, false),
-                        interval.bottom.GetString_settings_unit(0, false), unit);
+                   .arg(SurveyNumberText(interval.top.GetValue_settings_unit(), 0),
+                        SurveyNumberText(interval.bottom.GetValue_settings_unit(), 0), unit);
   if (stations_.empty())
     return text;
   double const first = stations_.front().md.GetValue_metric();
@@ -284,6 +295,7 @@ QString DirectionalSurveyData::GenerateIntervalDepthString(GenericInterval<Depth
   if (!top || !bottom)
     return text;
   text += QStringLiteral("  /  TVD[%1 - %2]%3")
-            .arg(top->tvd.GetString_settings_unit(0, false), bottom->tvd.GetString_settings_unit(0, false), unit);
+            .arg(SurveyNumberText(top->tvd.GetValue_settings_unit(), 0),
+                 SurveyNumberText(bottom->tvd.GetValue_settings_unit(), 0), unit);
   return text;
 }

@@ -16,6 +16,9 @@
 class DataChannelIdentifier;
 class StorageDataChannel;
 
+// Number text of the survey: settings number format, no group separators.
+QString SurveyNumberText(double value, int precision);
+
 // The well's directional survey: its stations, sorted by measured depth, and the
 // tie-in, with the well trajectory computed from them by minimum curvature.
 // Built once and then only read; a changed survey is a new object.

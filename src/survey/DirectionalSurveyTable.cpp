@@ -13,13 +13,6 @@
 
 #include <stdexcept>
 
-QString SurveyNumberText(double value, int precision)
-{
-  QLocale locale = SettingsSingleton::Instance()->GetLocale();
-  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-  return locale.toString(value, 'f', precision);
-}
-
 namespace {
 
 QString DepthText(Depth const& depth)

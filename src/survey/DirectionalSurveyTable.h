@@ -1,5 +1,6 @@
 #pragma once
 
+#include "survey/DirectionalSurveyData.h"
 #include "survey/DirectionalSurveyItem.h"
 #include "survey/WellTrajectoryItem.h"
 
@@ -56,6 +57,3 @@ protected:
 private:
   DirectionalSurveyModel* model_ = nullptr;
 };
-
-// Number text of the survey widgets: settings number format, no group separators.
-QString SurveyNumberText(double value, int precision);

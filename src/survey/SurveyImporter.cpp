@@ -114,6 +114,12 @@ std::vector<DirectionalSurveyItem> SurveyImporter::GetSurvey() const
   stations.reserve(rows);
   for (std::size_t r = 0; r < rows; ++r)
   {
+    for (int column : {md, incl, azi})
+      if (columns[static_cast<std::size_t>(column)][r].empty())
+        throw std::invalid_argument(QStringLiteral("Error in Survey File: empty cell in row %1, column %2. Aborting!!")
+                                      .arg(std::max(firstDataLine, 1) + static_cast<qlonglong>(r))
+                                      .arg(column + 1)
+                                      .toStdString());
     QString const mdText = QString::fromStdString(columns[static_cast<std::size_t>(md)][r]);
     QString const inclText = QString::fromStdString(columns[static_cast<std::size_t>(incl)][r]);
     QString const aziText = QString::fromStdString(columns[static_cast<std::size_t>(azi)][r]);

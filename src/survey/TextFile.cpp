@@ -30,9 +30,28 @@ std::vector<std::string> TextFile::ParseTextLine(std::istream& stream) const
   // mode reads it on systems that write both.
   if (!line.empty() && line.back() == '\r')
     line.pop_back();
-  line += delimiters_;
-
   std::vector<std::string> fields;
+  // Blanks may repeat to align columns, so with a blank among the delimiters a
+  // run of delimiters is one separator. Without blanks (tab, comma, semicolon)
+  // each delimiter ends one cell, and two in a row enclose an empty cell.
+  if (delimiters_.find(' ') == std::string::npos)
+  {
+    if (line.empty())
+      return fields;
+    std::string::size_type start = 0;
+    for (;;)
+    {
+      std::string::size_type const end = line.find_first_of(delimiters_, start);
+      std::string field = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      trim(field);
+      fields.push_back(std::move(field));
+      if (end == std::string::npos)
+        return fields;
+      start = end + 1;
+    }
+  }
+
+  line += delimiters_;
   std::string::size_type start = line.find_first_not_of(delimiters_);
   while (start != std::string::npos)
   {

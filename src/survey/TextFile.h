@@ -20,9 +20,10 @@ public:
   bool Is_Open() const { return is_open(); }
   // The end position of the stream; the current position is kept.
   std::uint32_t EofPos();
-  // The fields of the next line, trimmed. Runs of delimiters count as one, so
-  // no empty fields come from them; an empty line gives none. A carriage
-  // return before the line feed belongs to the line end.
+  // The fields of the next line, trimmed. When blank is a delimiter, runs of
+  // delimiters count as one, so no empty fields come from them; otherwise each
+  // delimiter separates two fields, which may be empty. An empty line gives
+  // none. A carriage return before the line feed belongs to the line end.
   std::vector<std::string> ParseTextLine(std::istream& stream) const;
   // The data block as columns. The first data line fixes the column count; the
   // first line with another field count ends the block. When the block ends

@@ -372,7 +372,9 @@ QString PipeStringData::CheckForDiameterOverlap() const
       if (PipeString const* inside = FindInsidePipeAtDepth(string, depth))
       {
         CalculatedPipeComponent const* inner = inside->FindComponentAtDepth(depth);
-        if (inner && component.id.isValid() && inner->od.isValid() && component.id.GetInch() < inner->od.GetInch())
+        // An ID not entered counts as -999.25 and so overlaps any real OD; an OD
+        // not entered never overlaps.
+        if (inner && inner->od.isValid() && component.id.GetInch() < inner->od.GetInch())
           messages.append(QStringLiteral("%1: %2 (ID: %3 ) overlaps with %4(OD: %5 (INSIDE)) at %6 %7")
                             .arg(string.GetName(), component.description, component.id.GetString_inch(2, false),
                                  inner->description, inner->od.GetString_inch(2, false),
@@ -381,7 +383,7 @@ QString PipeStringData::CheckForDiameterOverlap() const
       if (PipeString const* outside = FindOutsidePipeAtDepth(string, depth))
       {
         CalculatedPipeComponent const* outer = outside->FindComponentAtDepth(depth);
-        if (outer && outer->id.isValid() && component.od.isValid() && outer->id.GetInch() < component.od.GetInch())
+        if (outer && component.od.isValid() && outer->id.GetInch() < component.od.GetInch())
           messages.append(QStringLiteral("%1: %2 (OD: %3 ) overlaps with %4(ID: %5 (OUTSIDE)) at %6 %7")
                             .arg(string.GetName(), component.description, component.od.GetString_inch(2, false),
                                  outer->description, outer->id.GetString_inch(2, false),

@@ -324,6 +324,22 @@ TEST_F(FrameProject, UnresolvableChannelsAreLeftOutWithOneWarning)
 
 namespace {
 
+// Waits (up to `tries` times 10 ms) for the screen-name question, records the
+// name it proposes and answers it with `name`.
+void AnswerScreenName(QString const& name, std::shared_ptr<QString> const& proposal, int tries)
+{
+  auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+  if (!input)
+  {
+    if (tries > 0)
+      QTimer::singleShot(10, [name, proposal, tries] { AnswerScreenName(name, proposal, tries - 1); });
+    return;
+  }
+  *proposal = input->textValue();
+  input->setTextValue(name);
+  input->accept();
+}
+
 class FrameScreens : public FrameProject
 {
 protected:
@@ -372,19 +388,7 @@ TEST_F(FrameScreens, ManagerSavesReplacesListsAndDeletes)
 
   // Answers the name question: records the proposal, types the name.
   auto answer = [](QString name, std::shared_ptr<QString> proposal) {
-    std::function<void()> step;
-    step = [name, proposal, step]() mutable {
-      auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-      if (!input)
-      {
-        QTimer::singleShot(10, step);
-        return;
-      }
-      *proposal = input->textValue();
-      input->setTextValue(name);
-      input->accept();
-    };
-    QTimer::singleShot(0, step);
+    QTimer::singleShot(0, [name, proposal] { AnswerScreenName(name, proposal, 500); });
   };
   auto proposal = std::make_shared<QString>();
   answer("alpha", proposal);
@@ -429,16 +433,20 @@ TEST_F(FrameScreens, ApplyingPlacesOrderWidthsAndVisibility)
   window_->RestoreScreen("hidden X");
   EXPECT_TRUE(window_->FindCombinedViewWidget("X")->isHidden());
 
-  // A track gone from the row: the widths follow the names.
-  int const xWidth = Width("X");
+  // A track gone from the row: the widths follow the names; X, which the
+  // screen does not name, keeps the width it has (in proportion, as the
+  // splitter fills its width), none of B's.
   window_->DeleteCustomDataView("B");
   delete window_->FindCombinedViewWidget("B");
   window_->FindCombinedViewWidget("X")->show();
+  QTest::qWait(50);
+  int const xWidth = Width("X");
   window_->RestoreScreen("S");
   EXPECT_EQ(Order({"A", "C", "X"}), (QStringList{"A", "C", "X"}));
   EXPECT_NEAR(Width("A"), 2 * Width("C"), 2);
   EXPECT_FALSE(window_->FindCombinedViewWidget("X")->isHidden());
-  Q_UNUSED(xWidth);
+  ASSERT_GT(Width("C"), 0);
+  EXPECT_NEAR(50.0 * Width("X") / Width("C"), xWidth, 3.0);
 }
 
 TEST_F(FrameScreens, SelectorAppliesOnlyTheUsersChoiceAndScreensAreSaved)

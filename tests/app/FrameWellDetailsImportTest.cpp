@@ -3,6 +3,7 @@
 // overlap check follows an import of strings or components.
 #include "FrameDataSupport.h"
 
+#include "common/TestData.h"
 #include "model/DataContainer.h"
 #include "well/JsonImporterDialog.h"
 
@@ -158,6 +159,30 @@ TEST_F(FrameWellDetailsImport, OverlapCheckFollowsStringsOrComponents)
   RunImport("components.json", {AnswerDialog(nullptr), CloseBox(&shown)});
   EXPECT_EQ(frame_->GetComponents().size(), 1);
   EXPECT_EQ(shown.title, "Inconsistent casing/tubing data.");
+}
+
+TEST_F(FrameWellDetailsImport, TheReadmeExampleImports)
+{
+  QFile example(cxtest::DataPath("../../examples/well.json"));
+  ASSERT_TRUE(example.open(QIODevice::ReadOnly)) << example.fileName().toStdString();
+  Write("well.json", example.readAll());
+  // Every section is offered and taken; the strings do not overlap, so no box follows.
+  RunImport("well.json", {AnswerDialog(nullptr)});
+  EXPECT_EQ(frame_->GetWellName(), "Example-1");
+  std::vector<PipeString> const strings = frame_->GetPipeStringData().GetPipeStringVector();
+  ASSERT_EQ(strings.size(), 2u);
+  EXPECT_TRUE(strings[0].GetIsTubing());
+  EXPECT_EQ(strings[1].GetName(), "9 5/8in Production Casing");
+  EXPECT_DOUBLE_EQ(strings[1].GetSetDepth().GetValue_metric(), 2500.0);
+  EXPECT_EQ(frame_->GetPipeStringData().CheckForDiameterOverlap(), QString());
+  EXPECT_EQ(Stations().size(), 6u);
+  EXPECT_EQ(frame_->GetPerforationZones().size(), 1);
+  QList<WellComponentType> types;
+  for (WellComponent const& component : frame_->GetComponents())
+    types.append(component.type);
+  EXPECT_EQ(types.size(), 2);
+  EXPECT_TRUE(types.contains(WellComponentType::ProductionPacker));
+  EXPECT_TRUE(types.contains(WellComponentType::SafetyValve));
 }
 
 TEST_F(FrameWellDetailsImport, ShortSurveyArraysLeaveTheSurveyOut)

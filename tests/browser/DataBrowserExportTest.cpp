@@ -124,11 +124,29 @@ TEST_F(DataBrowserExport, XlsxAndAFailedTarget)
   }
 }
 
-TEST_F(DataBrowserExport, CancelExportsNothing)
+TEST_F(DataBrowserExport, OffersTheNameInTheProjectFolderAndCancelExportsNothing)
 {
-  ModalScript script;
-  script.Then([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
-  Export();
+  // The project folder once: no repeated folder, no "././".
+  struct Case
+  {
+    QString cx1Path;
+    QString offered;
+  };
+  for (Case const& c : {Case{target_.path(), target_.filePath("1001178549.las")}, Case{".", "./1001178549.las"},
+                        Case{"proj", "proj/1001178549.las"}})
+  {
+    SCOPED_TRACE(c.cx1Path.toStdString());
+    SettingsSingleton::Instance()->SetCx1Path(c.cx1Path);
+    QString offered;
+    ModalScript script;
+    script.Then([&offered](QWidget* widget) {
+      offered = widget->findChild<QLineEdit*>("filename_le")->text();
+      qobject_cast<QDialog*>(widget)->reject();
+    });
+    Export();
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_EQ(offered, c.offered);
+  }
   EXPECT_EQ(frame_->GetBusyCount(), 0);
   EXPECT_TRUE(Tree()->isEnabled());
   EXPECT_TRUE(QDir(target_.path()).entryList(QDir::Files).isEmpty());

@@ -64,6 +64,8 @@ TEST_F(ExportDialogTest, NamesTakeTheFolderAndTheFormatsExtension)
       {folder_.path(), "run.1.las", P("run.las"), P("run.xlsx")},
       {folder_.path(), absolute, absolute, QDir::rootPath() + "data/other/well_b.xlsx"},
       {".", "well_a", "./well_a.las", "./well_a.xlsx"},
+      {".", "./well_a", "./well_a.las", "./well_a.xlsx"},
+      {"./proj/../proj/", "well_a", "proj/well_a.las", "proj/well_a.xlsx"},
   };
   for (Case const& c : cases)
   {

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -117,6 +118,39 @@ TEST_F(LasExport, FeetChangeOnlyTheDepthRowsAndTheDepthColumn)
     expected.replace(from, to);
   }
   EXPECT_EQ(lines, expected.split('\n', Qt::SkipEmptyParts));
+}
+
+TEST_F(LasExport, IndexInTenthsOfAnInchOrCentimetresIsShownAndWrittenInFeetOrMetres)
+{
+  struct Case
+  {
+    const char* unit;
+    bool metric;
+    double first;  // the pass's top and bottom in its own unit
+    double last;
+    QStringList lines;
+  };
+  Case const cases[] = {
+      {".1IN", false, 1000.0 / 120, 1001.0 / 120,
+       {"STRT .ft        8.33333", "STOP .ft        8.34167", "DEPTH.ft", "8.333333       50", "8.341667       70"}},
+      {"CM", true, 10.0, 10.01,
+       {"STRT .m         10.00000", "STOP .m         10.01000", "DEPTH.m", "10.000000      50", "10.005000      -999",
+        "10.010000      70"}},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.unit);
+    SettingsSingleton::Instance()->SetMetricDepth(c.metric);
+    std::string const text = Replace(lastest::F1, " DEPT.M        : Depth", std::string(" DEPT.") + c.unit + " : Depth");
+    std::shared_ptr<DepthLogPass> const pass = ReadPass(fixtures_.Write(text));
+    auto const shown = [&c](Depth const& depth) { return c.metric ? depth.GetValue_metric() : depth.GetValue_imperial(); };
+    EXPECT_NEAR(shown(pass->GetMinDepth()), c.first, 1e-9);
+    EXPECT_NEAR(shown(pass->GetMaxDepth()), c.last, 1e-9);
+    QStringList const lines = ExportLines(*pass);
+    for (QString const& expected : c.lines)
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](QString const& line) { return line.startsWith(expected); }))
+        << expected.toStdString() << "\n" << lines.join('\n').toStdString();
+  }
 }
 
 TEST_F(LasExport, HeaderRowsAndIndexEdgeCases)

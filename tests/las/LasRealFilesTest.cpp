@@ -54,7 +54,8 @@ TEST(LasRealFiles, UnsupportedOrBrokenFilesFailWithTheirReason)
       {"las-30a-revised-2010.las", DLM_ERROR},
       {"Good_File_SS_.las", "Unknown Version: 3"},
       {"sample_rev.las", "Unknown Version: 1.2"},
-      {"sample_2.0_universal_newline.las", "Undefined Mnem: STEP"},
+      // Mixed CR and CR LF line ends read as the LF original: its data section is short.
+      {"sample_2.0_universal_newline.las", "Expected number of data-rows: 81   Actual rows read: 3"},
       {"header_only.las", "LAS file: no ~A section (the data section) after line 55"},
       {"encodings_utf8wbom.las", "Unknown Version: 1.2"},
   };

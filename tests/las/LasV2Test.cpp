@@ -100,6 +100,9 @@ TEST(LasV2, VariantsOfTheSameDataLoadAlike)
                 "1001.0 70.0 -999.25\n1000.5 -999.25 3.0\n1000.0 50.0 2.5\n";
        }},
       {"CRLF line ends", [] { return ReplaceAll(F1, "\n", "\r\n"); }},
+      {"CR line ends", [] { return ReplaceAll(F1, "\n", "\r"); }},
+      {"CR line ends and a comment before the rows",
+       [] { return ReplaceAll(Replace(F1, "~A\n", "~A\n# depth gr res\n"), "\n", "\r"); }},
       {"indented header lines", [] { return Indented(F1); }},
       {"comments and blank lines",
        [] {
@@ -394,17 +397,26 @@ TEST(LasV2, DescendingFileReversesEveryColumnWithTheIndex)
 
 TEST(LasV2, IndexKindFollowsTheIndexCurve)
 {
+  // Inches and tenths of an inch are read as feet, centimetres and millimetres
+  // as metres; other units keep their values.
   struct Case
   {
     const char* row;
     bool time;
     bool metric;
+    double divisor;
   };
-  const Case cases[] = {{" TIME.S : Time", true, false},
-                        {" time.s : Time", true, false},
-                        {" DEPT.m : Depth", false, true},
-                        {" DEPT.FT : Depth", false, false},
-                        {" DEPT. : Depth", false, false}};
+  const Case cases[] = {{" TIME.S : Time", true, false, 1},
+                        {" time.s : Time", true, false, 1},
+                        {" DEPT.m : Depth", false, true, 1},
+                        {" DEPT.FT : Depth", false, false, 1},
+                        {" DEPT. : Depth", false, false, 1},
+                        {" DEPT.F : Depth", false, false, 1},
+                        {" DEPT..1IN : Depth", false, false, 120},
+                        {" DEPT.IN : Depth", false, false, 12},
+                        {" DEPT.cm : Depth", false, true, 100},
+                        {" DEPT.MM : Depth", false, true, 1000},
+                        {" TIME.MM : Time", true, false, 1}};
   for (Case const& c : cases)
   {
     SCOPED_TRACE(c.row);
@@ -412,6 +424,7 @@ TEST(LasV2, IndexKindFollowsTheIndexCurve)
     LASFile file(fixtures.Write(Replace(F1, " DEPT.M        : Depth", c.row)));
     EXPECT_EQ(file.IsTimeLog(), c.time);
     EXPECT_EQ(file.IsMetric(), c.metric);
+    EXPECT_EQ(file.GetDepthVector(), (std::vector<double>{1000.0 / c.divisor, 1000.5 / c.divisor, 1001.0 / c.divisor}));
   }
 }
 

@@ -62,6 +62,8 @@ TEST(LasV3, VariantsThatLoad)
        {1000, 1000.5, 1001},
        {15, 20, 30}},
       {"blank lines at the end", F3 + "\n\n", {1000, 1000.5, 1001}, {15, 20, 30}},
+      {"CR line ends", ReplaceAll(F3, "\n", "\r"), {1000, 1000.5, 1001}, {15, 20, 30}},
+      {"index in centimetres", ReplaceAll(F3, "DEPT.M ", "DEPT.CM "), {10, 10.005, 10.01}, {15, 20, 30}},
       {"comment and blank lines between rows",
        Replace(F3, "1000.5 20\n", "# 12 34\n\n1000.5 20 # note\n  \n"),
        {1000, 1000.5, 1001},

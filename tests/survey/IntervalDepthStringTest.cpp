@@ -32,12 +32,15 @@ TEST_F(IntervalDepthStringTest, MeasuredDepthsInTheSettingsUnit)
     char const* text;
   };
   DirectionalSurveyData const none;
-  for (Row const& row : {Row{true, US, &none, Range(1000, 2000), "     MD[1,000 - 2,000]m"},
-                         Row{true, US, &none, Range(999.6, 1000.4), "     MD[1,000 - 1,000]m"},
-                         Row{false, US, &none, Range(1000, 2000), "     MD[3,281 - 6,562]ft"},
-                         Row{true, INTERNATIONAL, &none, Range(1000, 2000), "     MD[1.000 - 2.000]m"},
-                         Row{true, US, &stations, Range(1000, 2000), "     MD[1,000 - 2,000]m"},
-                         Row{true, US, &stations, Range(-1, 1000), "     MD[-1 - 1,000]m"}})
+  for (Row const& row : {Row{true, US, &none, Range(1000, 2000), "     MD[1000 - 2000]m"},
+                         Row{true, US, &none, Range(999.6, 1000.4), "     MD[1000 - 1000]m"},
+                         Row{false, US, &none, Range(1000, 2000), "     MD[3281 - 6562]ft"},
+                         Row{true, INTERNATIONAL, &none, Range(1000, 2000), "     MD[1000 - 2000]m"},
+                         Row{true, US, &stations, Range(1000, 2000), "     MD[1000 - 2000]m"},
+                         Row{true, ALTERNATIVE_INTERNATIONAL, &none, Range(1000, 2000), "     MD[1000 - 2000]m"},
+                         Row{true, US, &stations, Range(-1, 1000), "     MD[-1 - 1000]m"},
+                         Row{true, INTERNATIONAL, &stations, Range(1000, 1500),
+                             "     MD[1000 - 1500]m  /  TVD[998 - 1492]m"}})
   {
     SCOPED_TRACE(row.text);
     UseUnitAndFormat(row.metric, row.format);

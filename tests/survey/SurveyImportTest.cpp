@@ -143,8 +143,13 @@ TEST(TextFileTest, LinesSplitIntoTrimmedFields)
       {"100 0.5 45\r", "\t ", {"100", "0.5", "45"}},
       {"100 0.5 45 \r", "\t ", {"100", "0.5", "45"}},
       {" 100 , 0.5 ,45\r", ",", {"100", "0.5", "45"}},
-      {"100,,45", ",", {"100", "45"}},
-      {", ,x", ",", {"", "x"}},
+      {"100,,45", ",", {"100", "", "45"}},
+      {", ,x", ",", {"", "", "x"}},
+      {"100,0,", ",", {"100", "0", ""}},
+      {"100\t\t45", "\t", {"100", "", "45"}},
+      {"100;;45", ";", {"100", "", "45"}},
+      {"100\t\t45", "\t ", {"100", "45"}},
+      {"100   0.5", " ", {"100", "0.5"}},
       {"", "\t ", {}},
       {"   ", " ", {}},
       {"   ", ",", {""}},
@@ -186,8 +191,10 @@ TEST_F(SurveyImportTest, DataBlockEndsAtTheFirstLineOfAnotherWidth)
        {{"100", "200"}, {"0", "1"}, {"0", "2"}}, {}},
       {"long footer", "100 0 0\n200 1 2\n\nThis survey was run by the contractor\n", " ", 1,
        {{"100", "200"}, {"0", "1"}, {"0", "2"}}, {kPrematureEnd}},
-      {"empty comma field ends the block", "100,0,0\n200,,45\n300,2,50\n", ",", 1,
-       {{"100"}, {"0"}, {"0"}}, {}},
+      {"empty comma field is a cell", "100,0,0\n200,,45\n300,2,50\n", ",", 1,
+       {{"100", "200", "300"}, {"0", "", "2"}, {"0", "45", "50"}}, {}},
+      {"empty tab field is a cell", "100\t0\t0\n\t1\t45\n", "\t", 1,
+       {{"100", ""}, {"0", "1"}, {"0", "45"}}, {}},
       {"empty file", "", " ", 1, {}, {}},
       {"first data line beyond the end", "100 0 0\n", " ", 5, {}, {}},
   };
@@ -300,6 +307,49 @@ TEST_F(SurveyImportTest, FailedImportsThrowAndShowNoBox)
     }
     EXPECT_TRUE(notices.texts.isEmpty()) << c.name;
   }
+}
+
+TEST_F(SurveyImportTest, EmptyCellRefusesItsRow)
+{
+  struct Case
+  {
+    char const* button;
+    QByteArray content;
+    int firstLine;
+    QString expected;
+  };
+  std::vector<Case> const cases{
+      {"rb_comma", "MD,INCL,AZI\n100,0,0\n200,,45\n300,2,50\n", 2,
+       "Error in Survey File: empty cell in row 3, column 2. Aborting!!"},
+      {"rb_tab", "100\t0\t0\n200\t1\t\n", 1, "Error in Survey File: empty cell in row 2, column 3. Aborting!!"},
+      {"rb_comma", ",0,0\n", 0, "Error in Survey File: empty cell in row 1, column 1. Aborting!!"},
+  };
+  std::unique_ptr<SurveyImporter> importer = OpenImporter(QString());
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.content.toStdString());
+    importer->findChild<QLineEdit*>("le_file_path")->setText(Write("cells.txt", c.content));
+    importer->findChild<QRadioButton*>(c.button)->setChecked(true);
+    Set(*importer, c.firstLine, 1, 2, 3);
+    Notices notices;
+    try
+    {
+      importer->GetSurvey();
+      ADD_FAILURE() << "no exception";
+    }
+    catch (std::invalid_argument const& e)
+    {
+      EXPECT_EQ(QString::fromStdString(e.what()), c.expected);
+    }
+    EXPECT_TRUE(notices.texts.isEmpty());
+  }
+
+  // An empty cell in a column that is not imported does not matter.
+  importer->findChild<QLineEdit*>("le_file_path")->setText(Write("cells.txt", "100,0,0,\n200,1,45,x\n"));
+  importer->findChild<QRadioButton*>("rb_comma")->setChecked(true);
+  Set(*importer, 1, 1, 2, 3);
+  std::vector<DirectionalSurveyItem> const expected{{Depth(100), 0.f, 0.f}, {Depth(200), 1.f, 45.f}};
+  EXPECT_EQ(importer->GetSurvey(), expected);
 }
 
 TEST_F(SurveyImportTest, FooterAfterTheDataKeepsTheStations)

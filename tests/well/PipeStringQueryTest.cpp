@@ -280,13 +280,23 @@ TEST_F(PipeStringQueryTest, DiameterOverlapReport)
             "!!!This can affect the Well Sketch and Volume Calculations. Please correct the casing / tubing ID/OD in "
             "the Well Details dialog.!!!");
 
-  struct Row { char const* name; double casingOd; double casingId; };
-  for (Row const row : {Row{"touching", 5.0, 4.5}, Row{"casing ID not entered", 5.0, kQueryNull}})
+  // A missing ID is taken as -999.25 and overlaps a real OD; a missing OD never
+  // overlaps.
+  QString const warning = "!!!This can affect the Well Sketch and Volume Calculations. Please correct the casing / "
+                          "tubing ID/OD in the Well Details dialog.!!!";
+  struct Row { char const* name; double casingOd; double casingId; double tubingOd; QString report; };
+  for (Row const& row :
+       {Row{"touching", 5.0, 4.5, 4.5, QString()},
+        Row{"casing ID not entered", 5.0, kQueryNull, 4.5,
+            "T: T (OD: 4.50 ) overlaps with C(ID: -999.25 (OUTSIDE)) at 0.00 m\n\n"
+            "C: C (ID: -999.25 ) overlaps with T(OD: 4.50 (INSIDE)) at 0.00 m\n\n" + warning},
+        Row{"tubing OD not entered", 5.0, 4.0, kQueryNull, QString()},
+        Row{"neither entered", 5.0, kQueryNull, kQueryNull, QString()}})
   {
     SCOPED_TRACE(row.name);
     PipeStringData const data = Store({Single("C", false, 0, 1000, row.casingOd, row.casingId, "C"),
-                                       Single("T", true, 0, 1000, 4.5, 3.958, "T")});
-    EXPECT_EQ(data.CheckForDiameterOverlap(), QString());
+                                       Single("T", true, 0, 1000, row.tubingOd, 3.958, "T")});
+    EXPECT_EQ(data.CheckForDiameterOverlap(), row.report);
   }
   EXPECT_EQ(PipeStringData().CheckForDiameterOverlap(), QString());
 }

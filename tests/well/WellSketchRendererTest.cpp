@@ -256,7 +256,7 @@ TEST_F(WellSketchRendererTest, HoverTexts)
   ASSERT_EQ(rects_.size(), 6u);
   EXPECT_EQ(rects_[0].details, "[Production] - 7in casing  OD: 7.000in,  ID: 6.184in (3.092in radius),  26.0ppf, "
                                "Wall Thickness: 0.408in");
-  EXPECT_EQ(rects_[0].status, "7in casing     MD[1,000 - 2,000]m");
+  EXPECT_EQ(rects_[0].status, "7in casing     MD[1000 - 2000]m");
   EXPECT_EQ(rects_[0].depth, GenericInterval<Depth>(Depth(1000), Depth(2000)));
   EXPECT_TRUE(rects_[4].details.startsWith("13 3/8in  OD: 13.375in"));
   EXPECT_EQ(rects_[0].details, rects_[1].details);

@@ -99,7 +99,7 @@ TEST_F(WellSketchViewTest, HoverNamesTheItemAndAClickReportsIt)
   // The hovered item is outlined over the cached picture.
   EXPECT_NE(view->grab().toImage().pixelColor(edge), plain);
   ASSERT_FALSE(status.isEmpty());
-  EXPECT_EQ(status.last().at(1).toString(), "7in casing     MD[1,000 - 2,000]m");
+  EXPECT_EQ(status.last().at(1).toString(), "7in casing     MD[1000 - 2000]m");
 
   QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, item);
   ASSERT_EQ(clicked.count(), 1);
@@ -153,7 +153,7 @@ TEST_F(WellSketchViewTest, ResizeRerendersAndThePdfPathKeepsTheScreenBoxes)
   QSignalSpy status(column_window_.get(), &ColumnWindow::UpdateStatusBar_Signal);
   QTest::mouseMove(view, item + QPoint(0, 1));
   ASSERT_FALSE(status.isEmpty());
-  EXPECT_EQ(status.last().at(1).toString(), "7in casing     MD[1,000 - 2,000]m");
+  EXPECT_EQ(status.last().at(1).toString(), "7in casing     MD[1000 - 2000]m");
 
   column_window_->GetScrollAreaWrapper()->GetScrollArea()->resize(900, 500);
   QApplication::processEvents();

@@ -25,6 +25,11 @@ void BaseCombinedViewWidget::RenderScales(QPainter& painter, int headerHeight, Q
   header_->RenderScalesToPainter(painter, headerHeight, lineColour);
 }
 
+int BaseCombinedViewWidget::MinimumPrintWidth(QPaintDevice* device, GenericInterval<Depth> const&, int, int) const
+{
+  return header_ ? header_->MinimumPrintWidth(device) : 0;
+}
+
 QString BaseCombinedViewWidget::GetBaseViewWidgetName() const
 {
   return GetBaseViewWidget()->GetName();

@@ -13,6 +13,7 @@ class BaseScaleView;
 class BaseViewWidget;
 class ColumnWindow;
 class QColor;
+class QPaintDevice;
 class QPainter;
 class QVBoxLayout;
 
@@ -38,6 +39,12 @@ public:
   // grid depth and grid step (settings unit).
   virtual void RenderDataview(QPainter& painter, GenericInterval<Depth> const& interval, double horizontalDpi,
                               double verticalDpi, double firstGridDepth, double gridStep) = 0;
+
+  // The narrowest printed track on the device that shows the whole of its
+  // header's texts and of the labels its body writes for the interval over
+  // that many rows at that resolution.
+  virtual int MinimumPrintWidth(QPaintDevice* device, GenericInterval<Depth> const& interval, int bodyHeight,
+                                int dotsPerInch) const;
 
   BaseScaleView* GetBaseScaleView() const { return header_; }
   QString GetBaseViewWidgetName() const;

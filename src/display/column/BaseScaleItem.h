@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QColor;
+class QPaintDevice;
 class QPainter;
 
 // One line of a track header: drawn on screen and, in another layout, into a
@@ -16,4 +17,6 @@ public:
 
   virtual void DrawScaleItem(QPainter& painter, QColor const& background) = 0;
   virtual void DrawScaleItem_PDF(QPainter& painter, QColor const& lineColour) = 0;
+  // The narrowest printed row on the device that still shows all its texts.
+  virtual int MinimumPrintWidth(QPaintDevice* device) const;
 };

@@ -3,10 +3,13 @@
 #include "display/column/BaseScaleItem.h"
 #include "display/column/ScaleLabel.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 BaseScaleView::BaseScaleView(QWidget* parent)
   : QWidget(parent),
@@ -65,11 +68,34 @@ QSize BaseScaleView::sizeHint() const
   return QSize(50, 20 * (GetScaleCount() + 1));
 }
 
-void BaseScaleView::RenderScaleNameToPainter(QPainter& painter) const
+namespace {
+
+// The title as printed: without markup.
+QString PrintedTitle(QString text)
 {
   static QRegularExpression const tags(QStringLiteral("<[^>]*>"));
-  QString text = title_label_->text();
-  text.remove(tags);
+  return text.remove(tags);
+}
+
+// Room on each side of a printed title.
+constexpr int TITLE_MARGIN = 4;
+
+}  // namespace
+
+int BaseScaleView::MinimumPrintWidth(QPaintDevice* device) const
+{
+  QFont bold;
+  bold.setWeight(QFont::Bold);
+  int widest = QFontMetrics(bold, device).horizontalAdvance(PrintedTitle(title_label_->text())) + 2 * TITLE_MARGIN;
+  for (int i = 0; i < item_layout_->count(); ++i)
+    if (auto* item = qobject_cast<BaseScaleItem*>(item_layout_->itemAt(i)->widget()))
+      widest = std::max(widest, item->MinimumPrintWidth(device));
+  return widest;
+}
+
+void BaseScaleView::RenderScaleNameToPainter(QPainter& painter) const
+{
+  QString const text = PrintedTitle(title_label_->text());
 
   QRect const window = painter.window();
   QRect const area(0, 0, window.width(), window.height());

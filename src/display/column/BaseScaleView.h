@@ -7,6 +7,7 @@
 #include <vector>
 
 class QColor;
+class QPaintDevice;
 class QPainter;
 class QVBoxLayout;
 class ScaleItem;
@@ -32,6 +33,9 @@ public:
   // header row; the title goes there and the items are stacked upwards from the
   // bottom edge of a header of the given height.
   virtual void RenderScalesToPainter(QPainter& painter, int headerHeight, QColor const& lineColour);
+  // The narrowest printed header on the device that shows its whole title and
+  // every text of its rows.
+  virtual int MinimumPrintWidth(QPaintDevice* device) const;
 
   // 50 wide, 20 per item plus 20 for the title.
   QSize sizeHint() const override;

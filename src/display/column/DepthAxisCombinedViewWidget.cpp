@@ -3,8 +3,12 @@
 #include "display/column/ColumnWindow.h"
 #include "display/column/DepthAxisScale.h"
 #include "display/views/DepthAxis.h"
+#include "display/views/DepthAxisRenderer.h"
 
 #include <QAbstractScrollArea>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 DepthAxisCombinedViewWidget::DepthAxisCombinedViewWidget(QAbstractScrollArea* scrollArea,
                                                          ColumnWindow const* columnWindow, QString const& name,
@@ -45,4 +49,15 @@ void DepthAxisCombinedViewWidget::RenderDataview(QPainter& painter, GenericInter
                                                  double verticalDpi, double, double)
 {
   view_->RenderToPainter(painter, interval, verticalDpi, 2.5, Qt::white, false);
+}
+
+int DepthAxisCombinedViewWidget::MinimumPrintWidth(QPaintDevice* device, GenericInterval<Depth> const& interval,
+                                                   int bodyHeight, int dotsPerInch) const
+{
+  // The labels as RenderDataview writes them (2.5 inches apart, not bold),
+  // with a little room on each side.
+  int const labels =
+    DepthAxisRenderer::WidestLabelWidth(QFontMetrics(QFont(), device), interval, bodyHeight, dotsPerInch, 2.5);
+  return std::max(BaseCombinedViewWidget::MinimumPrintWidth(device, interval, bodyHeight, dotsPerInch),
+                  labels + 8);
 }

@@ -23,6 +23,10 @@ public:
   void RenderDataview(QPainter& painter, GenericInterval<Depth> const& interval, double horizontalDpi,
                       double verticalDpi, double firstGridDepth, double gridStep) override;
 
+  // Wide enough for the header and for the printed depth labels.
+  int MinimumPrintWidth(QPaintDevice* device, GenericInterval<Depth> const& interval, int bodyHeight,
+                        int dotsPerInch) const override;
+
 private:
   DepthAxis* view_;
 };

@@ -2,8 +2,11 @@
 
 #include "display/column/DepthUnitLabel.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 DepthAxisScale::DepthAxisScale(QWidget* parent) : BaseScaleView(parent), unit_label_(new DepthUnitLabel())
 {
@@ -31,4 +34,10 @@ void DepthAxisScale::RenderScalesToPainter(QPainter& painter, int headerHeight, 
   painter.restore();
   painter.setPen(QPen(lineColour));
   painter.drawLine(0, 0, window.width(), 0);
+}
+
+int DepthAxisScale::MinimumPrintWidth(QPaintDevice* device) const
+{
+  return std::max(BaseScaleView::MinimumPrintWidth(device),
+                  QFontMetrics(QFont(), device).horizontalAdvance(DepthUnitLabel::UnitText()) + 8);
 }

@@ -15,6 +15,8 @@ public:
   // Title in the top row, the unit centred in the bottom row of the header with
   // a separator line along its top edge.
   void RenderScalesToPainter(QPainter& painter, int headerHeight, QColor const& lineColour) override;
+  // The title or the unit, whichever is wider.
+  int MinimumPrintWidth(QPaintDevice* device) const override;
 
 public slots:
   void SetScale(std::vector<std::shared_ptr<ScaleItemParameters>> parameters) override;

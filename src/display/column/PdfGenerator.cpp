@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
@@ -65,26 +66,67 @@ int PdfGenerator::CalculateDataviewPixmapWidth(int dotsPerInch, double fraction,
   return static_cast<int>(std::round(usable * fraction));
 }
 
-QList<int> PdfGenerator::CalculateTrackWidths(QList<int> const& onScreenWidths, int dotsPerInch)
+QList<int> PdfGenerator::CalculateTrackWidths(QList<int> const& onScreenWidths, int dotsPerInch,
+                                              QList<int> const& minimumWidths)
 {
   QList<int> widths;
   int const count = static_cast<int>(onScreenWidths.size());
   if (count == 0)
     return widths;
   int const gap = CalculateGapWidth(dotsPerInch);
+  int const usable = static_cast<int>(dotsPerInch * PAGE_WIDTH_INCHES - (count - 1) * gap);
   int total = 0;
   for (int width : onScreenWidths)
     total += width;
   if (total <= 0)
   {
-    int const usable = static_cast<int>(dotsPerInch * PAGE_WIDTH_INCHES - (count - 1) * gap);
     for (int i = 0; i < count; ++i)
       widths.append(usable / count);
-    return widths;
   }
-  for (int width : onScreenWidths)
-    widths.append(CalculateDataviewPixmapWidth(dotsPerInch, static_cast<double>(width) / total, count - 1, gap));
-  return widths;
+  else
+  {
+    for (int width : onScreenWidths)
+      widths.append(CalculateDataviewPixmapWidth(dotsPerInch, static_cast<double>(width) / total, count - 1, gap));
+  }
+  if (minimumWidths.size() != count)
+    return widths;
+
+  // Tracks below their minimum keep it; the rest is shared again by the
+  // others. Each round fixes at least one more track, so it ends.
+  QList<bool> fixed(count, false);
+  for (;;)
+  {
+    bool more = false;
+    for (int i = 0; i < count; ++i)
+    {
+      if (!fixed[i] && widths[i] < minimumWidths[i])
+      {
+        fixed[i] = true;
+        more = true;
+      }
+    }
+    if (!more)
+      return widths;
+    long long left = usable;
+    long long weights = 0;
+    for (int i = 0; i < count; ++i)
+    {
+      if (fixed[i])
+        left -= minimumWidths[i];
+      else
+        weights += total > 0 ? onScreenWidths[i] : 1;
+    }
+    for (int i = 0; i < count; ++i)
+    {
+      long long const weight = total > 0 ? onScreenWidths[i] : 1;
+      if (fixed[i])
+        widths[i] = minimumWidths[i];
+      else
+        widths[i] = left > 0 && weights > 0
+                      ? static_cast<int>(std::llround(static_cast<double>(left) * weight / weights))
+                      : 0;
+    }
+  }
 }
 
 int PdfGenerator::CalculateGapWidth(int dotsPerInch)
@@ -97,11 +139,13 @@ int PdfGenerator::CalculateLineHeight(int dotsPerInch)
   return static_cast<int>(0.25 * dotsPerInch);
 }
 
-void PdfGenerator::SetupPdfWriter(QPdfWriter& writer, int headerHeight, int bodyHeight, int dotsPerInch)
+void PdfGenerator::SetupPdfWriter(QPdfWriter& writer, int headerHeight, int bodyHeight, int dotsPerInch,
+                                  int pageWidth)
 {
   writer.setResolution(dotsPerInch);
   double const heightInches = static_cast<double>(headerHeight + bodyHeight) / dotsPerInch;
-  writer.setPageSize(QPageSize(QSizeF(PAGE_WIDTH_INCHES, heightInches), QPageSize::Inch, QString(),
+  double const widthInches = std::max(PAGE_WIDTH_INCHES, static_cast<double>(pageWidth) / dotsPerInch);
+  writer.setPageSize(QPageSize(QSizeF(widthInches, heightInches), QPageSize::Inch, QString(),
                                QPageSize::ExactMatch));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
@@ -123,12 +167,30 @@ void PdfGenerator::DrawPdf(QString const& fileName, QList<BaseCombinedViewWidget
 
   {
     QPdfWriter writer(&file);
-    SetupPdfWriter(writer, headerHeight, bodyHeight, dotsPerInch);
+    // Text widths are measured on the writer at the page's resolution.
+    writer.setResolution(dotsPerInch);
+    int const gap = CalculateGapWidth(dotsPerInch);
+    QList<int> onScreenWidths;
+    QList<int> minimumWidths;
+    for (BaseCombinedViewWidget* frame : frames)
+    {
+      onScreenWidths.append(frame->width());
+      minimumWidths.append(frame->MinimumPrintWidth(&writer, interval, bodyHeight, dotsPerInch));
+    }
+    QList<int> const widths = CalculateTrackWidths(onScreenWidths, dotsPerInch, minimumWidths);
+    long long tracksWidth = 0;
+    for (int w : widths)
+      tracksWidth += w;
+    if (!widths.isEmpty())
+      tracksWidth += static_cast<long long>(widths.size() - 1) * gap;
+    int const pageWidth =
+        static_cast<int>(std::max<long long>(static_cast<long long>(PAGE_WIDTH_INCHES * dotsPerInch), tracksWidth));
+
+    SetupPdfWriter(writer, headerHeight, bodyHeight, dotsPerInch, pageWidth);
     QPainter painter;
     if (!painter.begin(&writer))
       throw std::runtime_error(PAINT_DEVICE_NOT_ACTIVE);
 
-    int const pageWidth = static_cast<int>(PAGE_WIDTH_INCHES * dotsPerInch);
     int const pageHeight = headerHeight + bodyHeight;
     QColor const separator = SeparatorColour();
     painter.setPen(Qt::black);
@@ -139,12 +201,6 @@ void PdfGenerator::DrawPdf(QString const& fileName, QList<BaseCombinedViewWidget
     double const firstGridDepth = axis.GetFirstTick();
     double const gridStep = axis.GetTickStep();
 
-    int const gap = CalculateGapWidth(dotsPerInch);
-    QList<int> onScreenWidths;
-    for (BaseCombinedViewWidget* frame : frames)
-      onScreenWidths.append(frame->width());
-    QList<int> const widths = CalculateTrackWidths(onScreenWidths, dotsPerInch);
-
     int x = 0;
     for (int i = 0; i < frames.size(); ++i)
     {
@@ -152,9 +208,11 @@ void PdfGenerator::DrawPdf(QString const& fileName, QList<BaseCombinedViewWidget
       int const w = widths[i];
       if (w > 0)
       {
+        // One header row as the painter's window (one logical pixel is one
+        // dot); the header stacks its rows from there, clipped to the band.
         painter.save();
-        painter.setViewport(x, 0, w, headerHeight);
-        painter.setWindow(0, 0, w, headerHeight);
+        painter.setViewport(x, 0, w, lineHeight);
+        painter.setWindow(0, 0, w, lineHeight);
         painter.setClipRect(0, 0, w, headerHeight, Qt::ReplaceClip);
         frame->RenderScales(painter, headerHeight, separator);
         painter.restore();

@@ -133,3 +133,15 @@ void ScaleItem::DrawScaleItem_PDF(QPainter& painter, QColor const& lineColour)
   painter.setPen(parameters_->pen);
   painter.drawLine(0, h - 5, w, h - 5);
 }
+
+int ScaleItem::MinimumPrintWidth(QPaintDevice* device) const
+{
+  QFont const font;
+  QFontMetrics const metrics(font, device);
+  ItemTexts const texts = MakeTexts(*parameters_);
+  int const m = std::max(metrics.tightBoundingRect(texts.left).width(), metrics.tightBoundingRect(texts.right).width());
+  QFontMetrics const labelMetrics(parameters_->selected ? BoldCopy(font) : font, device);
+  int const w3 = labelMetrics.tightBoundingRect(texts.label).width();
+  // DrawScaleItem_PDF writes the name only when w - (2 m + 10) > w3.
+  return 2 * m + 10 + w3 + 1;
+}

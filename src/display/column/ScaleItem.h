@@ -23,6 +23,8 @@ public:
 
   void DrawScaleItem(QPainter& painter, QColor const& background) override;
   void DrawScaleItem_PDF(QPainter& painter, QColor const& lineColour) override;
+  // Both ends, their margins and the name, as DrawScaleItem_PDF needs them.
+  int MinimumPrintWidth(QPaintDevice* device) const override;
 
 signals:
   void Selected(ScaleItem* item);

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -43,6 +44,11 @@ int LabelDecimals(double step)
       break;
   }
   return decimals;
+}
+
+QString LabelText(double depth, int decimals)
+{
+  return Corevantis::FloatTypeToString(static_cast<float>(depth), decimals, false);
 }
 
 }  // namespace
@@ -105,7 +111,7 @@ void DepthAxisRenderer::RenderToPainter(QPainter& painter, GenericInterval<Depth
   TickRun(first, step, h, interval, [&](double t, int row) {
     painter.drawLine(0, row, w, row);
     painter.drawText(QRect(QPoint(0, row - textHeight), QPoint(w - 1, row - 1)), Qt::AlignHCenter | Qt::AlignBottom,
-                     Corevantis::FloatTypeToString(static_cast<float>(t), decimals, false));
+                     LabelText(t, decimals));
   });
   TickRun(first - step / 2.0, step, h, interval, [&](double, int row) {
     painter.drawLine(0, row, 20, row);
@@ -115,4 +121,19 @@ void DepthAxisRenderer::RenderToPainter(QPainter& painter, GenericInterval<Depth
     painter.drawLine(0, row, 5, row);
     painter.drawLine(w, row, w - 5, row);
   });
+}
+
+int DepthAxisRenderer::WidestLabelWidth(QFontMetrics const& metrics, GenericInterval<Depth> const& interval,
+                                        int height, int dotsPerInch, double inchesPerTick)
+{
+  DepthAxisRenderer renderer;
+  renderer.CalculateAxisScale(inchesPerTick, interval, height, dotsPerInch);
+  if (!renderer.HasTicks())
+    return 0;
+  int const decimals = LabelDecimals(renderer.GetTickStep());
+  int widest = 0;
+  TickRun(renderer.GetFirstTick(), renderer.GetTickStep(), height, interval, [&](double t, int) {
+    widest = std::max(widest, metrics.horizontalAdvance(LabelText(t, decimals)));
+  });
+  return widest;
 }

@@ -3,6 +3,7 @@
 #include "display/views/BaseRenderer.h"
 
 class QColor;
+class QFontMetrics;
 
 // Draws a depth scale in the settings depth unit for any depth interval into any
 // painter: major ticks with labels, half ticks and tenth ticks at both edges.
@@ -25,6 +26,11 @@ public:
   // nothing at all when an end of the interval is not finite.
   static void RenderToPainter(QPainter& painter, GenericInterval<Depth> const& interval, double dotsPerInch,
                               double inchesPerTick, QColor const& background, bool bold);
+
+  // The width of the widest label that RenderToPainter writes for the interval
+  // over that many rows, in the given font metrics.
+  static int WidestLabelWidth(QFontMetrics const& metrics, GenericInterval<Depth> const& interval, int height,
+                              int dotsPerInch, double inchesPerTick);
 
 private:
   double first_tick_ = 0.0;

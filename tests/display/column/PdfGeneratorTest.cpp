@@ -1,6 +1,8 @@
 #include "ColumnTestSupport.h"
 
+#include "display/column/BaseScaleView.h"
 #include "display/column/PdfGenerator.h"
+#include "survey/DirectionalSurveyData.h"
 
 #include <QFile>
 #include <QImage>
@@ -50,6 +52,25 @@ TEST(PdfGeometry, PageSizes)
   };
   for (WidthCase const& c : widthCases)
     EXPECT_EQ(PdfGenerator::CalculateTrackWidths(c.onScreen, 100), c.printed);
+  // A track is never narrower than its texts need; the others give way, and
+  // only minimums beyond the page make the tracks wider than it.
+  struct MinimumCase
+  {
+    QList<int> onScreen;
+    QList<int> minimum;
+    QList<int> printed;
+  };
+  MinimumCase const minimumCases[] = {
+      {{100, 200, 100}, {0, 0, 0}, {212, 423, 212}},
+      {{100, 200, 100}, {212, 423, 212}, {212, 423, 212}},
+      {{100, 200, 100}, {300, 0, 0}, {300, 364, 182}},
+      {{10, 1000}, {80, 0}, {80, 768}},
+      {{10, 10, 1000}, {60, 70, 0}, {60, 70, 716}},
+      {{0, 0}, {500, 0}, {500, 348}},
+      {{100, 100}, {500, 500}, {500, 500}},
+  };
+  for (MinimumCase const& c : minimumCases)
+    EXPECT_EQ(PdfGenerator::CalculateTrackWidths(c.onScreen, 100, c.minimum), c.printed);
   EXPECT_EQ(PdfGenerator::CalculateDataviewPixmapWidth(100, 0.5, 2, 2), 423);
   EXPECT_EQ(PdfGenerator::CalculateGapWidth(100), 2);
   EXPECT_EQ(PdfGenerator::CalculateLineHeight(100), 25);
@@ -172,11 +193,18 @@ TEST_F(PdfPage, TotalIntervalPage)
   for (int x = 0; x < page.width(); ++x)
     ASSERT_EQ(page.pixelColor(x, 50), SEPARATOR) << "column " << x;
 
-  // Track widths follow the on-screen widths; 2-dot separators between them.
+  // Track widths follow the on-screen widths, none narrower than its texts;
+  // 2-dot separators between them.
+  QPdfWriter measure(folder_.filePath("measure.pdf"));
+  measure.setResolution(100);
   QList<int> onScreen;
+  QList<int> minimums;
   for (BaseCombinedViewWidget* frame : frames)
+  {
     onScreen.append(frame->width());
-  QList<int> const expected = PdfGenerator::CalculateTrackWidths(onScreen, 100);
+    minimums.append(frame->MinimumPrintWidth(&measure, {Feet(0), Feet(1000)}, 6000, 100));
+  }
+  QList<int> const expected = PdfGenerator::CalculateTrackWidths(onScreen, 100, minimums);
   int x = 0;
   int const row = 3000;
   for (int i = 0; i < expected.size(); ++i)
@@ -192,9 +220,82 @@ TEST_F(PdfPage, TotalIntervalPage)
   QString const text = QString::fromUtf8(Run("pdftotext", {"-layout", pdf, "-"}));
   for (const char* title : {"GR", "CCL", "TEMP"})
     EXPECT_TRUE(text.contains(title)) << title << "\n" << text.left(2000).toStdString();
-  // Each header prints its scale ends around its title.
-  for (const char* pattern : {R"(20\s+GR\[API\]\s+100)", R"(-1\s+CCL\[MV\]\s+1)", R"(140\s+148)"})
-    EXPECT_TRUE(text.contains(QRegularExpression(pattern))) << pattern;
+  // Each header prints its scale ends around its name.
+  for (const char* pattern : {R"(20\s+GR\[API\]\s+100)", R"(-1\s+CCL\[MV\]\s+1)", R"(140\s*TEMP\[DEGF\]\s*148)"})
+    EXPECT_TRUE(text.contains(QRegularExpression(pattern))) << pattern << "\n" << text.left(2000).toStdString();
+}
+
+namespace
+{
+// A word of `pdftotext -bbox` output: its text and its left and right edges in points.
+struct PdfWord
+{
+  QString text;
+  double left;
+  double right;
+};
+
+std::vector<PdfWord> Words(QByteArray const& bboxHtml)
+{
+  static QRegularExpression const word(
+      QStringLiteral(R"re(<word xMin="([-0-9.]+)" yMin="[-0-9.]+" xMax="([-0-9.]+)" yMax="[-0-9.]+">([^<]*)</word>)re"));
+  std::vector<PdfWord> words;
+  for (QRegularExpressionMatch const& match : word.globalMatch(QString::fromUtf8(bboxHtml)))
+    words.push_back({match.captured(3), match.captured(1).toDouble(), match.captured(2).toDouble()});
+  return words;
+}
+} // namespace
+
+TEST_F(PdfPage, NarrowTracksKeepTheirTextsAndEveryScaleLine)
+{
+  // A wide screen makes the depth and deviation tracks narrow on paper; a
+  // 4-digit depth axis with group separators, and a deviation track with both
+  // of its scales.
+  SettingsSingleton::Instance()->SetSeparatorSelection(INTERNATIONAL);
+  well_.surveyData = DirectionalSurveyData(
+      {DirectionalSurveyItem(Depth(0), 0.f, 0.f), DirectionalSurveyItem(Feet(3000), 30.f, 45.f)}, {});
+  emit column_window_->UpdateDeviationDataView_Signal();
+  column_window_->SetTotalDisplayedInterval({Feet(1000), Feet(2000)});
+  Wrapper()->GetScrollArea()->resize(1900, 500);
+  column_window_->SetVisibleDepthInterval({Feet(1000), Feet(2000)});
+  QApplication::processEvents();
+  BaseCombinedViewWidget* deviation = column_window_->FindCombinedViewWidget("Deviation");
+  ASSERT_NE(deviation, nullptr);
+  ASSERT_FALSE(deviation->isHidden());
+  ASSERT_EQ(deviation->GetBaseScaleView()->GetScaleCount(), 2);
+  QList<BaseCombinedViewWidget*> const frames = column_window_->FindAllVisibleCombinedViewWidgets();
+  ASSERT_EQ(frames.front()->GetBaseViewWidgetName(), "Depth");
+
+  QString const pdf = Write("narrow.pdf", 200, PDF_TOTAL_VIEWABLE_INTERVAL);
+  QImage const page = Rasterise(pdf);
+  ASSERT_GE(page.width(), 850);
+  // The depth track ends at the first separator column of the body.
+  int depthRight = 0;
+  while (depthRight < page.width() && page.pixelColor(depthRight, 3000) != SEPARATOR)
+    ++depthRight;
+  ASSERT_LT(depthRight, page.width());
+
+  std::vector<PdfWord> const words = Words(Run("pdftotext", {"-bbox", pdf, "-"}));
+  double const pointsPerDot = 72.0 / 100.0;
+  auto inDepthTrack = [&](QString const& text) {
+    for (PdfWord const& word : words)
+      if (word.text == text && word.left >= 0.0 && word.right <= depthRight * pointsPerDot)
+        return true;
+    return false;
+  };
+  for (QString const& text : {QString("Depth"), QString("[ft]"), QString("1.050"), QString("1.500"), QString("1.950")})
+  {
+    QString seen;
+    for (PdfWord const& word : words)
+      if (word.text.contains(text.left(1)))
+        seen += QString(" %1[%2,%3]").arg(word.text).arg(word.left).arg(word.right);
+    EXPECT_TRUE(inDepthTrack(text)) << text.toStdString() << " within " << depthRight << " dots:" << seen.toStdString();
+  }
+
+  // Both scale lines of the deviation track, with their names.
+  QString const text = QString::fromUtf8(Run("pdftotext", {"-layout", pdf, "-"}));
+  for (char const* name : {"DEV[deg]", "TVD[ft]"})
+    EXPECT_TRUE(text.contains(name)) << name << "\n" << text.left(3000).toStdString();
 }
 
 TEST_F(PdfPage, ScreenIntervalPage)
