@@ -25,6 +25,7 @@ InterpretationWidget::InterpretationWidget(DataFacade& frame, int surveyKey, QLi
       surveyKey_(surveyKey)
 {
   ui_->setupUi(this);
+  numberLocale_ = SettingsSingleton::Instance()->GetLocale();
   caliper_ = std::make_shared<CaliperData>(frame_, surveyKey_);
   if (!caliper_->CaliperDataExist())
     ui_->internal_diameter_le->setText(tr("Data not available"));
@@ -92,6 +93,17 @@ void InterpretationWidget::RecalculateInterpretation()
   float const threshold = Corevantis::StringToFloatType(ui_->threshold_le->text(), nullptr);
   ui_->flow_rate_le->setText(
     DisplayText(interpretation::QuickLookFlowRate(apparentVelocity_, threshold, vpcf, internalDiameter_)));
+}
+
+void InterpretationWidget::OnSeparatorChanged()
+{
+  // The typed inputs keep their numbers; the results are written again.
+  for (QLineEdit* edit : {ui_->vpcf_le, ui_->threshold_le})
+    edit->setText(Corevantis::ReformatNumberText(edit->text(), numberLocale_));
+  numberLocale_ = SettingsSingleton::Instance()->GetLocale();
+  if (!ui_->apparent_velocity_le->text().isEmpty())
+    ui_->apparent_velocity_le->setText(DisplayText(apparentVelocity_));
+  OnSelectedZoneChanged(selectedZone_);
 }
 
 void InterpretationWidget::StoreVpcf()

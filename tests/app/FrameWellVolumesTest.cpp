@@ -3,11 +3,17 @@
 
 #include "model/DepthLogPass.h"
 #include "model/LogPassIdentifier.h"
+#include "model/core/Corevantis.h"
 #include "volumes/WellVolumesDialog.h"
 #include "well/PipeString.h"
 #include "well/WellComponent.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -135,6 +141,72 @@ TEST_F(FrameWellVolumes, OpensTheDialogWithTheCurrentSurveysCaliperPasses)
   EXPECT_EQ(expected.size(), 2);
   EXPECT_EQ(passes, expected);
   EXPECT_EQ(rows, QStringList{QStringLiteral("A-Annulus Volume=169")});
+}
+
+
+TEST_F(FrameWellVolumes, NumbersFollowTheSeparatorToggledWhileOpen)
+{
+  // The dialog and the pressure-volume calculator over it, both open, follow
+  // the toolbar's separator toggle; a typed input keeps its value.
+  LoadPasses();
+  SetReferenceWell();
+  QAction* separator = Action(QStringLiteral("&Toggle Separator"));
+  QString const narrow(QChar(0x202F));
+  auto const french = [&narrow](QString text) { return text.replace(',', narrow).replace('.', ','); };
+  QPointer<WellVolumesDialog> volumes;
+  QStringList english;
+  std::vector<QWidget*> fields;
+  auto const shown = [&fields] {
+    QStringList texts;
+    for (QWidget* field : fields)
+      if (auto* label = qobject_cast<QLabel*>(field))
+        texts << label->text();
+      else if (auto* edit = qobject_cast<QLineEdit*>(field))
+        texts << edit->text();
+      else
+        texts << qobject_cast<QGroupBox*>(field)->title();
+    return texts;
+  };
+  ModalScript script;
+  script.Then([&](QWidget* widget) {
+    volumes = qobject_cast<WellVolumesDialog*>(widget);
+    ASSERT_NE(volumes, nullptr);
+    volumes->findChild<QPushButton*>(QStringLiteral("calculate_pb"))->click();
+    for (char const* name : {"calculated_tbg_vol_result_label", "calculated_ann_vol_result_label",
+                             "calculated_total_vol_result_label", "bottom_depth_le", "depth_interval_gb"})
+      fields.push_back(volumes->findChild<QWidget*>(QString::fromLatin1(name)));
+    for (QPushButton* button : volumes->findChildren<QPushButton*>())
+      if (button->text() == QStringLiteral("P-V Calculations"))
+        button->click();
+    volumes->reject();
+  });
+  script.Then([&](QWidget* widget) {
+    auto* pressVolume = qobject_cast<QDialog*>(widget);
+    ASSERT_NE(pressVolume, nullptr);
+    auto* typed = pressVolume->findChild<QLineEdit*>(QStringLiteral("delta_press_le"));
+    typed->setText(QStringLiteral("1,500.25"));
+    fields.push_back(typed);
+    english = shown();
+    EXPECT_TRUE(english[0].contains('.')) << english[0].toStdString();
+    EXPECT_TRUE(english[4].contains('.')) << english[4].toStdString();
+
+    separator->trigger();
+    QStringList expected;
+    for (QString const& text : english)
+      expected << french(text);
+    EXPECT_EQ(shown(), expected);
+    // The calculator reads the typed number in the new format as what was typed.
+    bool ok = false;
+    EXPECT_EQ(Corevantis::StringToDouble(typed->text(), &ok), 1500.25);
+    EXPECT_TRUE(ok);
+
+    separator->trigger();
+    EXPECT_EQ(shown(), english);
+    pressVolume->reject();
+  });
+  Action(QStringLiteral("Calculate Well Volumes"))->trigger();
+  EXPECT_EQ(script.Remaining(), 0u);
+  EXPECT_EQ(fields.size(), 6u);
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 #include "model/core/CorevantisWidgets.h"
 
 #include "model/core/Corevantis.h"
+#include "model/core/SettingsSingleton.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <climits>
@@ -21,6 +28,38 @@ int Scaled(int extent, float fraction)
 }
 
 }  // namespace
+
+void ReformatNumberFields(QWidget* root, QLocale const& from)
+{
+  if (!root)
+    return;
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* widget : widgets)
+  {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    {
+      // The line edits of spin boxes and combo boxes belong to them.
+      if (qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) || qobject_cast<QComboBox*>(edit->parentWidget()))
+        continue;
+      // The validator first, so that the new text is judged in its own format.
+      if (auto* validator = qobject_cast<QDoubleValidator*>(const_cast<QValidator*>(edit->validator())))
+        validator->setLocale(SettingsSingleton::Instance()->GetLocale());
+      edit->setText(ReformatNumberText(edit->text(), from));
+    }
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+    {
+      label->setText(ReformatNumberText(label->text(), from));
+    }
+    else if (auto* table = qobject_cast<QTableWidget*>(widget))
+    {
+      for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+          if (QTableWidgetItem* item = table->item(row, column))
+            item->setText(ReformatNumberText(item->text(), from));
+    }
+  }
+}
 
 void SetWindowSize(QWidget* widget, float widthFraction, float heightFraction)
 {

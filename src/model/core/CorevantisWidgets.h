@@ -1,5 +1,6 @@
 #pragma once
 
+class QLocale;
 class QWidget;
 
 namespace Corevantis {
@@ -7,5 +8,12 @@ namespace Corevantis {
 // Resizes the widget to the given fractions of the available screen size
 // (Corevantis::available_screen_size_pixels); its minimum and maximum sizes apply.
 void SetWindowSize(QWidget* widget, float widthFraction, float heightFraction);
+
+// After a change of the settings number format: every number that the line
+// edits, labels and table cells in and under `root` show, written in `from`, is
+// rewritten in the new format (see ReformatNumberText); other texts stay. The
+// line edits' number validators take the new format too. Spin boxes follow
+// their own locale and are left to their owner.
+void ReformatNumberFields(QWidget* root, QLocale const& from);
 
 }  // namespace Corevantis
