@@ -7,6 +7,7 @@
 #include "interpretation/InterpretationParameters.h"
 #include "interpretation/SpinnerFit.h"
 #include "model/core/Corevantis.h"
+#include "model/core/CorevantisWidgets.h"
 #include "model/core/SettingsSingleton.h"
 
 #include <cmath>

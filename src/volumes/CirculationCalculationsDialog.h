@@ -54,6 +54,7 @@ private:
   std::unique_ptr<Ui_CirculationCalculationsDialog> ui_;
   DirectionalSurveyData const& survey_;
   VolumeVector const& tubing_;
-  VolumeVector const& annulus_;  // The number format the fields were written in.
+  VolumeVector const& annulus_;
+  // The number format the fields were written in.
   QLocale number_locale_;
 };

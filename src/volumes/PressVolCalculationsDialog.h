@@ -84,6 +84,7 @@ private:
   std::vector<VolumeVector> volume_vectors_;
   std::vector<QString> names_;
   std::vector<ResultWidget*> result_widgets_;
-  std::vector<ReverseResultWidget*> reverse_result_widgets_;  // The number format the fields were written in.
+  std::vector<ReverseResultWidget*> reverse_result_widgets_;
+  // The number format the fields were written in.
   QLocale number_locale_;
 };

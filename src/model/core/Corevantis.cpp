@@ -102,24 +102,6 @@ QString ParseCopiedText(QString const& text)
   return copy;
 }
 
-QString ReformatNumberText(QString const& text, QLocale const& from)
-{
-  const QString trimmed = text.trimmed();
-  bool ok = false;
-  const double value = from.toDouble(trimmed, &ok);
-  if (!ok)
-    return text;
-  if (trimmed.contains(from.exponential(), Qt::CaseInsensitive))
-    return DoubleToString(value, -1, true);
-  const qsizetype point = trimmed.indexOf(from.decimalPoint());
-  const int decimals = point < 0 ? 0 : static_cast<int>(trimmed.size() - point - from.decimalPoint().size());
-  // A number written without group separators (a plain integer field) stays so.
-  QLocale to = SettingsSingleton::Instance()->GetLocale();
-  if (!trimmed.contains(from.groupSeparator()))
-    to.setNumberOptions(to.numberOptions() | QLocale::OmitGroupSeparator);
-  return to.toString(value, 'f', decimals);
-}
-
 double SettingsDepthToMetricDepth(double depth)
 {
   return IsMetric() ? depth : depth * FEET_TO_METRES;

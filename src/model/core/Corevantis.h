@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QLocale>
 #include <QSize>
 #include <QString>
 
@@ -48,13 +47,6 @@ float StringToFloatType(QString const& text, bool* ok);
 QString DoubleToAscii(double value, int precision, bool scientific);
 // Pasted text with narrow and ordinary no-break spaces turned into plain spaces.
 QString ParseCopiedText(QString const& text);
-
-// A number's text written in the format `from`, rewritten in the settings
-// format with as many decimals, with group separators only when it had them
-// (exponent notation stays exponent notation); text that is no number in
-// `from` is returned unchanged. For fields that
-// follow a change of the number format.
-QString ReformatNumberText(QString const& text, QLocale const& from);
 
 // Depths between the settings depth unit and metres.
 double SettingsDepthToMetricDepth(double depth);

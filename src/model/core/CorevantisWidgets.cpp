@@ -29,6 +29,24 @@ int Scaled(int extent, float fraction)
 
 }  // namespace
 
+QString ReformatNumberText(QString const& text, QLocale const& from)
+{
+  const QString trimmed = text.trimmed();
+  bool ok = false;
+  const double value = from.toDouble(trimmed, &ok);
+  if (!ok)
+    return text;
+  if (trimmed.contains(from.exponential(), Qt::CaseInsensitive))
+    return DoubleToString(value, -1, true);
+  const qsizetype point = trimmed.indexOf(from.decimalPoint());
+  const int decimals = point < 0 ? 0 : static_cast<int>(trimmed.size() - point - from.decimalPoint().size());
+  // A number written without group separators (a plain integer field) stays so.
+  QLocale to = SettingsSingleton::Instance()->GetLocale();
+  if (!trimmed.contains(from.groupSeparator()))
+    to.setNumberOptions(to.numberOptions() | QLocale::OmitGroupSeparator);
+  return to.toString(value, 'f', decimals);
+}
+
 void ReformatNumberFields(QWidget* root, QLocale const& from)
 {
   if (!root)
