@@ -55,7 +55,12 @@ void ReformatNumberFields(QWidget* root, QLocale const& from)
   widgets.prepend(root);
   for (QWidget* widget : widgets)
   {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(widget))
+    {
+      // A spin box shows its value again in the locale it is given.
+      spinBox->setLocale(SettingsSingleton::Instance()->GetLocale());
+    }
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
     {
       // The line edits of spin boxes and combo boxes belong to them.
       if (qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) || qobject_cast<QComboBox*>(edit->parentWidget()))

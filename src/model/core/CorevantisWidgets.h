@@ -20,8 +20,7 @@ QString ReformatNumberText(QString const& text, QLocale const& from);
 // After a change of the settings number format: every number that the line
 // edits, labels and table cells in and under `root` show, written in `from`, is
 // rewritten in the new format (see ReformatNumberText); other texts stay. The
-// line edits' number validators take the new format too. Spin boxes follow
-// their own locale and are left to their owner.
+// line edits' number validators and the spin boxes take the new format too.
 void ReformatNumberFields(QWidget* root, QLocale const& from);
 
 }  // namespace Corevantis
