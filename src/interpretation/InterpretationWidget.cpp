@@ -22,12 +22,13 @@ QString DisplayText(float value)
 } // namespace
 
 InterpretationWidget::InterpretationWidget(DataFacade& frame, int surveyKey, QList<Zone> zones, QWidget* parent)
-    : QWidget(parent), ui_(new Ui_InterpretationWidget), zones_(std::move(zones)), frame_(frame),
-      surveyKey_(surveyKey)
+    : QWidget(parent), zones_(std::move(zones)), frame_(frame), surveyKey_(surveyKey)
 {
+  // The caliper first: a caliper search that fails leaves nothing behind.
+  caliper_ = std::make_shared<CaliperData>(frame_, surveyKey_);
+  ui_ = new Ui_InterpretationWidget;
   ui_->setupUi(this);
   numberLocale_ = SettingsSingleton::Instance()->GetLocale();
-  caliper_ = std::make_shared<CaliperData>(frame_, surveyKey_);
   if (!caliper_->CaliperDataExist())
     ui_->internal_diameter_le->setText(tr("Data not available"));
   ui_->vpcf_le->setText(

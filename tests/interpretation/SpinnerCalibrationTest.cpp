@@ -184,6 +184,7 @@ TEST_F(SpinnerCalibrationTest, NumbersFollowTheSeparatorToggledWhileOpen)
     opened = true;
     auto* ui = dialog->GetUi();
     auto const* quick = dialog->GetQuickLook()->GetUi();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     dialog->GetCalibrationWidget()->repaint();
     EXPECT_EQ(ui->label_slope_pos->text(), "0.01881 rps / (ft/min)");
     quick->threshold_le->setText("2.5");
