@@ -142,9 +142,13 @@ TEST(MFC_3D_Window, TypedDecimalsAreKept)
                                           : QString::number(c.value, 'f', 2).replace('.', ','))
         << c.box << " " << c.text;
     if (QString(c.box) == "center_scale_sb")
+    {
       EXPECT_NEAR(window->GetCenterScale(), c.value, 1e-6);
+    }
     if (QString(c.box) == "variation_scale_sb")
+    {
       EXPECT_NEAR(window->GetVariationScale(), c.value, 1e-6);
+    }
   }
 }
 
