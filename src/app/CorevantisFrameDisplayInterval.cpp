@@ -14,6 +14,7 @@ void CorevantisFrame::OnSetDisplayInterval()
     const GenericInterval<Depth> start =
         overridden ? currentColumnWindow->GetTotalDisplayedInterval() : currentColumnWindow->GetViewDepth();
     DisplayedIntervalDialog dialog(overridden, start);
+    connect(this, &CorevantisFrame::SeparatorChange_Signal, &dialog, &DisplayedIntervalDialog::OnSeparatorChanged);
     if (dialog.exec() != QDialog::Accepted || !currentColumnWindow)
       return;
     if (dialog.GetOverrideAutomaticInterval())

@@ -49,6 +49,8 @@ void CorevantisFrame::OnInterpretationParameters()
     if (!survey)
       return;
     InterpretationParametersDialog dialog(*this, *survey);
+    connect(this, &CorevantisFrame::SeparatorChange_Signal, &dialog,
+            &InterpretationParametersDialog::OnSeparatorChanged);
     dialog.exec();
   });
 }
@@ -70,6 +72,7 @@ void CorevantisFrame::OnSpinnerCalibration()
       return;
     }
     SpinnerCalibrationDialog dialog(*this, *survey, zones);
+    connect(this, &CorevantisFrame::SeparatorChange_Signal, &dialog, &SpinnerCalibrationDialog::OnSeparatorChanged);
     dialog.exec();
   });
 }

@@ -40,6 +40,7 @@ void CorevantisFrame::OnCalculateWellVolumes()
     }
     WellVolumesDialog dialog(this, container.GetPipeStringData(), container.GetComponents(),
                              container.GetDirectionalSurveyData(), caliperPasses);
+    connect(this, &CorevantisFrame::SeparatorChange_Signal, &dialog, &WellVolumesDialog::OnSeparatorChanged);
     dialog.exec();
   });
 }

@@ -2,13 +2,17 @@
 
 #include "ui_DisplayedIntervalDialog.h"
 
+#include "model/core/CorevantisWidgets.h"
+#include "model/core/SettingsSingleton.h"
+
 #include <QPushButton>
 
 #include <cmath>
 
 DisplayedIntervalDialog::DisplayedIntervalDialog(bool overrideAutomaticInterval,
                                                  GenericInterval<Depth> const& interval)
-    : QDialog(nullptr), ui_(std::make_unique<Ui_DisplayedIntervalDialog>())
+    : QDialog(nullptr), ui_(std::make_unique<Ui_DisplayedIntervalDialog>()),
+      numberLocale_(SettingsSingleton::Instance()->GetLocale())
 {
   ui_->setupUi(this);
   connect(ui_->cb_override_interval, &QCheckBox::stateChanged, this,
@@ -60,4 +64,10 @@ void DisplayedIntervalDialog::UpdateOkButton()
     acceptable = std::isfinite(top) && std::isfinite(bottom) && top < bottom;
   }
   ui_->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(acceptable);
+}
+
+void DisplayedIntervalDialog::OnSeparatorChanged()
+{
+  Corevantis::ReformatNumberFields(this, numberLocale_);
+  numberLocale_ = SettingsSingleton::Instance()->GetLocale();
 }

@@ -4,6 +4,7 @@
 #include "model/core/GenericInterval.h"
 
 #include <QDialog>
+#include <QLocale>
 
 #include <memory>
 
@@ -29,9 +30,13 @@ public:
 
 public slots:
   void OnCheckBoxChanged(int state);
+  // Rewrites the depths shown in the settings number format, which has just changed.
+  void OnSeparatorChanged();
 
 private:
   void UpdateOkButton();
 
   std::unique_ptr<Ui_DisplayedIntervalDialog> ui_;
+  // The number format the fields were written in.
+  QLocale numberLocale_;
 };

@@ -26,6 +26,11 @@ MFC_3D_Scale::MFC_3D_Scale() : QWidget(nullptr), ui_(new Ui_MFC_3D_Scale)
   ui_->setupUi(this);
   ui_->center_slider->setRange(0, SLIDER_MAX);
   ui_->variation_slider->setRange(0, SLIDER_MAX);
+  // A typed number is applied once it is finished (Enter or leaving the box):
+  // applying every keystroke would send each partial number round the radius,
+  // diameter and slider chain and back into the box being typed in.
+  for (QDoubleSpinBox* box : {ui_->center_scale_sb, ui_->variation_scale_sb, ui_->min_id_sb, ui_->max_id_sb})
+    box->setKeyboardTracking(false);
   connect(ui_->center_scale_sb, &QDoubleSpinBox::valueChanged, this, &MFC_3D_Scale::CenterScaleChanged_Signal);
   connect(ui_->variation_scale_sb, &QDoubleSpinBox::valueChanged, this,
           &MFC_3D_Scale::VariationScaleChanged_Signal);

@@ -5,6 +5,7 @@
 #include "caliper/MfcCombinedViewWidget.h"
 #include "display/views/ScaleItemParameters.h"
 #include "model/core/CorevantisWidgets.h"
+#include "model/core/SettingsSingleton.h"
 #include "viewconfig/StepChart.h"
 
 #include <QDialogButtonBox>
@@ -93,7 +94,7 @@ void MfcImageScaleWidget::OnFitVisibleInterval()
 
 MfcImageScaleDialog::MfcImageScaleDialog(QWidget* parent, MfcCombinedViewWidget* frame,
                                          MFCaliperDataView const* view)
-  : QDialog(parent), frame_(frame)
+  : QDialog(parent), frame_(frame), number_locale_(SettingsSingleton::Instance()->GetLocale())
 {
   Corevantis::SetWindowSize(this, 0.6f, 0.6f);
   setWindowTitle(QStringLiteral("Scales Dialog"));
@@ -142,6 +143,13 @@ void MfcImageScaleDialog::OnScaleChange(bool is_valid)
     return;
   Interval const interval = scale_widget_->GetScaleItemParameters().scale;
   chart_->AddOverlay(static_cast<float>(interval.min), static_cast<float>(interval.max));
+}
+
+void MfcImageScaleDialog::OnSeparatorChanged()
+{
+  Corevantis::ReformatNumberFields(this, number_locale_);
+  number_locale_ = SettingsSingleton::Instance()->GetLocale();
+  chart_->update();
 }
 
 void MfcImageScaleDialog::OnApply()

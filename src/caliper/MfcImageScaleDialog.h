@@ -3,6 +3,7 @@
 #include "viewconfig/ImageScaleWidget.h"
 
 #include <QDialog>
+#include <QLocale>
 
 #include <vector>
 
@@ -45,6 +46,8 @@ public slots:
   void OnApply();
   void OnAccept();
   void OnScaleChange(bool is_valid);
+  // Rewrites the numbers shown in the settings number format, which has just changed.
+  void OnSeparatorChanged();
 
 private:
   void GenerateHistogram(QVBoxLayout* layout, MFCaliperDataView const* view);
@@ -55,4 +58,6 @@ private:
   BaseImageScaleWidget* scale_widget_ = nullptr;
   std::vector<float> counts_;
   std::vector<float> centres_;
+  // The number format the fields were written in.
+  QLocale number_locale_;
 };

@@ -13,6 +13,7 @@ void MfcCombinedViewWidget::OnShowScaleMenu()
   try
   {
     MfcImageScaleDialog dialog(this, this, view_);
+    connect(view_, &MFCaliperDataView::SeparatorChange_Signal, &dialog, &MfcImageScaleDialog::OnSeparatorChanged);
     dialog.exec();
   }
   catch (std::exception const& e)

@@ -52,6 +52,8 @@ class CaliperData
 {
 public:
   // Chooses the caliper on the survey's first depth pass (none without a pass).
+  // Throws std::invalid_argument ("Unknown caliper unit: " and the unit) when a
+  // caliper channel of that pass is in a unit other than inches.
   CaliperData(DataFacade const& frame, int surveyKey);
 
   static std::vector<std::pair<QString, int>> FindCaliperDataChannels(DataFacade const& frame,

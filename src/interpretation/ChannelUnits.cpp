@@ -1,7 +1,9 @@
 #include "interpretation/ChannelUnits.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
+#include <optional>
 #include <stdexcept>
 
 namespace interpretation
@@ -28,17 +30,24 @@ QRegularExpression const& UnitExpression()
 
 QString ParseLinespeedUnit(QString const& unit)
 {
+  // Spellings without a slash: feet or metres per minute or hour.
+  static QHash<QString, QString> const compact{{"fpm", "ft/min"}, {"fph", "ft/hr"}, {"mpm", "m/min"}};
+  auto const known = compact.constFind(unit.trimmed());
+  if (known != compact.cend())
+    return *known;
   auto const match = UnitExpression().match(unit);
   if (!match.hasMatch())
     return unit;
   QString numerator = match.captured(1);
   QString denominator = match.captured(2);
-  if (numerator == "f")
+  if (numerator == "f" || numerator == "feet")
     numerator = "ft";
   if (denominator == "mn")
     denominator = "min";
   else if (denominator == "h")
     denominator = "hr";
+  else if (denominator == "sec")
+    denominator = "s";
   return numerator + "/" + denominator;
 }
 
@@ -65,16 +74,30 @@ QString ParseCaliperUnit(QString const& unit)
   return unit;
 }
 
+namespace
+{
+std::optional<float> FeetPerMinuteFactor(QString const& normalisedUnit)
+{
+  if (normalisedUnit == "ft/min")
+    return 1.0f;
+  if (normalisedUnit == "ft/hr")
+    return 1.0f / 60.0f;
+  if (normalisedUnit == "ft/s")
+    return 60.0f;
+  if (normalisedUnit == "m/min")
+    return 3.28084f;
+  if (normalisedUnit == "m/hr")
+    return 3.28084f / 60.0f;
+  if (normalisedUnit == "m/s")
+    return 3.28084f * 60.0f;
+  return std::nullopt;
+}
+} // namespace
+
 float ConvertionFactorToFeetPerMinute(QString const& sourceUnit)
 {
-  if (sourceUnit == "ft/min")
-    return 1.0f;
-  if (sourceUnit == "ft/hr")
-    return 1.0f / 60.0f;
-  if (sourceUnit == "m/min")
-    return 3.28084f;
-  if (sourceUnit == "m/hr")
-    return 3.28084f / 60.0f;
+  if (std::optional<float> const factor = FeetPerMinuteFactor(sourceUnit))
+    return *factor;
   throw std::invalid_argument(
       ("ConvertionFactorToFeetPerMinute(QString source_unit): Unknown source_unit argument: " + sourceUnit)
           .toStdString());
@@ -136,7 +159,10 @@ std::vector<std::pair<QString, int>> FindChannels(std::vector<ChannelEntry> cons
     }
     catch (std::invalid_argument const&)
     {
-      // A unit the parse rejects keeps only this channel out of the list.
+      // A caliper unit the parse rejects fails the whole search: millimetres
+      // must never be taken for inches. Other kinds leave only this channel out.
+      if (kind == ChannelKind::Caliper)
+        throw;
       continue;
     }
     found.emplace_back(channel.mnemonic, index);
@@ -148,6 +174,9 @@ CaliperChoice ChooseCaliper(std::vector<ChannelEntry> const& channels)
 {
   CaliperChoice choice;
   std::vector<std::size_t> const candidates = MatchChannels(channels, CALIPER_MNEMS);
+  // The finders' rule: any caliper in a unit other than the accepted ones fails.
+  for (std::size_t candidate : candidates)
+    ParseCaliperUnit(channels[candidate].unit.toLower());
   for (QString const& pattern : CALIPER_MNEMS)
   {
     for (std::size_t candidate : candidates)
@@ -186,10 +215,27 @@ std::vector<float> AverageCaliperPair(std::vector<float> const& first, std::vect
   return average;
 }
 
+bool IsKnownLinespeedUnit(QString const& unit)
+{
+  return FeetPerMinuteFactor(ParseLinespeedUnit(unit.toLower())).has_value();
+}
+
 void ConvertToFeetPerMinute(std::vector<float>& samples, QString const& unit)
 {
-  float const factor = ConvertionFactorToFeetPerMinute(ParseLinespeedUnit(unit.toLower()));
+  // A speed in a unit of no known factor is used as read, as ft/min.
+  float const factor = FeetPerMinuteFactor(ParseLinespeedUnit(unit.toLower())).value_or(1.0f);
+  if (factor == 1.0f)
+    return;
   for (float& value : samples)
     value *= factor;
+}
+
+QString LinespeedUnitCaption(QString const& unit)
+{
+  if (IsKnownLinespeedUnit(unit))
+    return unit;
+  if (unit.trimmed().isEmpty())
+    return "no unit (used as ft/min)";
+  return unit + " (used as ft/min)";
 }
 } // namespace interpretation

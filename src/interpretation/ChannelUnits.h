@@ -23,17 +23,23 @@ extern QString const GENERIC_XY_CAL; // "[XY]CAL"
 extern QStringList const CALIPER_MNEMS;
 extern QStringList const CALIPER_UNIT;
 
-// Normalises a line-speed unit: "f/mn" -> "ft/min", "m / h" -> "m/hr"; text
-// without a slash is returned unchanged.
+// Normalises a line-speed unit: "f/mn" -> "ft/min", "m / h" -> "m/hr", "fpm" ->
+// "ft/min", "mpm" -> "m/min", "fph" -> "ft/hr"; other text without a slash is
+// returned unchanged.
 QString ParseLinespeedUnit(QString const& unit);
 // "rps" unchanged, "c / s" -> "c/s", text without a slash unchanged; any other
 // numerator or denominator throws std::invalid_argument.
 QString ParseSpinnerUnit(QString const& unit);
 // The unit when it is "in"; anything else throws std::invalid_argument.
 QString ParseCaliperUnit(QString const& unit);
-// Factor from "ft/min", "ft/hr", "m/min" or "m/hr" (exact text) to ft/min;
-// anything else throws std::invalid_argument.
+// Factor from "ft/min", "ft/hr", "ft/s", "m/min", "m/hr" or "m/s" (exact text)
+// to ft/min; anything else throws std::invalid_argument.
 float ConvertionFactorToFeetPerMinute(QString const& sourceUnit);
+// Whether a line-speed unit as read (any case and spelling) has a factor to ft/min.
+bool IsKnownLinespeedUnit(QString const& unit);
+// The unit as read, telling when the values are used as ft/min for want of a
+// known unit.
+QString LinespeedUnitCaption(QString const& unit);
 // Whole-text wildcard match without regard to case.
 bool Filter(QString const& text, QString const& pattern);
 
@@ -57,11 +63,14 @@ std::vector<std::size_t> MatchChannels(std::vector<ChannelEntry> const& channels
 
 // The finders' scheme: the channels matching the kind's patterns, each with the
 // index of its normalised (lower-cased) unit in the kind's unit list, -1 when
-// the unit is not listed. A channel whose unit the kind's parse rejects is left out.
+// the unit is not listed. A spinner or line-speed channel whose unit the parse
+// rejects is left out; a caliper one makes the search throw the parse's
+// std::invalid_argument ("Unknown caliper unit: " and the unit).
 std::vector<std::pair<QString, int>> FindChannels(std::vector<ChannelEntry> const& channels, ChannelKind kind);
 
 // The caliper a pass offers: the channels to average (one or two positions in
-// the given list) and the label. Empty channels when none matches.
+// the given list) and the label. Empty channels when none matches. Throws as
+// FindChannels does when a caliper channel of the list has a rejected unit.
 struct CaliperChoice
 {
   QString label;
@@ -73,6 +82,7 @@ CaliperChoice ChooseCaliper(std::vector<ChannelEntry> const& channels);
 // second channel throws std::out_of_range.
 std::vector<float> AverageCaliperPair(std::vector<float> const& first, std::vector<float> const& second);
 
-// Converts cable-speed samples given in the unit text (any case) to ft/min.
+// Converts cable-speed samples given in the unit text (any case) to ft/min;
+// samples in an empty or unknown unit are kept as read.
 void ConvertToFeetPerMinute(std::vector<float>& samples, QString const& unit);
 } // namespace interpretation

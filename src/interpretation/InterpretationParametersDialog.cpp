@@ -4,12 +4,14 @@
 
 #include "browser/DataFacade.h"
 #include "interpretation/ChannelFinders.h"
+#include "interpretation/ChannelUnits.h"
 #include "interpretation/InterpretationComputation.h"
 #include "interpretation/InterpretationParameters.h"
 #include "model/BaseDepthDataChannel.h"
 #include "model/LogPassIdentifier.h"
 #include "model/core/Corevantis.h"
 #include "model/core/CorevantisWidgets.h"
+#include "model/core/SettingsSingleton.h"
 
 #include <QMessageBox>
 #include <QStyle>
@@ -43,6 +45,7 @@ InterpretationParametersDialog::InterpretationParametersDialog(DataFacade& frame
       surveyKey_(surveyKey)
 {
   form_->setupUi(this);
+  numberLocale_ = SettingsSingleton::Instance()->GetLocale();
   Corevantis::SetWindowSize(this, 0.4f, 0.4f);
   form_->flow_velocity_expression_te->setPlainText(DefaultFlowVelocityFormula());
   form_->flow_rate_expression_te->setPlainText(DefaultFlowRateFormula());
@@ -86,8 +89,21 @@ void InterpretationParametersDialog::InitializeLineSpeedComboBox()
   LineSpeedData const lineSpeed(frame_, surveyKey_);
   if (lineSpeed.GetLineSpeedCount() == 0)
     throw std::invalid_argument("No line-speed channels found");
+  // Each channel keeps its unit as read, shown beside the list: every channel
+  // offered computes, and one of no known speed unit is used as ft/min.
+  LogPassIdentifier const firstPass(surveyKey_, frame_.GetDepthLogIdentifierHashes(surveyKey_).front());
   for (std::size_t n = 0; n < lineSpeed.GetLineSpeedCount(); ++n)
-    form_->cable_speed_mnem_cb->addItem(lineSpeed.GetLineSpeedPair(n).first);
+  {
+    QString const& mnemonic = lineSpeed.GetLineSpeedPair(n).first;
+    auto const channel = PassChannel(firstPass, mnemonic);
+    form_->cable_speed_mnem_cb->addItem(mnemonic, channel ? channel->GetCurveInfo().unit : QString());
+  }
+  auto const showUnit = [this] {
+    form_->cable_speed_mnem_label->setText(
+        interpretation::LinespeedUnitCaption(form_->cable_speed_mnem_cb->currentData().toString()));
+  };
+  connect(form_->cable_speed_mnem_cb, &QComboBox::currentIndexChanged, this, showUnit);
+  showUnit();
   if (lineSpeed.GetLineSpeedCount() == 1)
     form_->cable_speed_mnem_cb->setEnabled(false);
 }
@@ -249,6 +265,28 @@ void InterpretationParametersDialog::OnCopyNegThreshold()
 void InterpretationParametersDialog::OnCopyAll()
 {
   SetInterpretationParameters(frame_.GetInterpretationParameters(otherSurveyKey_));
+}
+
+void InterpretationParametersDialog::OnSeparatorChanged()
+{
+  struct Field
+  {
+    QLineEdit* edit;
+    int decimals;
+  };
+  for (Field const& field : {Field{form_->vpcf_le, RATE_DECIMALS}, Field{form_->threshold_pos_le, RATE_DECIMALS},
+                             Field{form_->threshold_neg_le, RATE_DECIMALS}, Field{form_->slope_pos_le, SLOPE_DECIMALS},
+                             Field{form_->slope_neg_le, SLOPE_DECIMALS}, Field{form_->fixed_id_le, RATE_DECIMALS}})
+  {
+    auto const written = written_.constFind(field.edit);
+    if (written != written_.cend() && written->first == field.edit->text())
+      WriteNumber(field.edit, written->second, field.decimals);
+    else
+      field.edit->setText(Corevantis::ReformatNumberText(field.edit->text(), numberLocale_));
+  }
+  if (otherSurveyKey_ >= 0)
+    SetOtherSurveyButtons(otherSurveyKey_);
+  numberLocale_ = SettingsSingleton::Instance()->GetLocale();
 }
 
 void InterpretationParametersDialog::SetInterpretationParameters(InterpretationParameters const& parameters)

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QLocale>
 #include <QString>
 
 #include <memory>
@@ -65,6 +66,9 @@ public slots:
   void OnCopyAll();
   void OnSurveyUpClicked();
   void OnSurveyDownClicked();
+  // Rewrites every number shown in the settings number format, which has just
+  // changed; the values behind them stay.
+  void OnSeparatorChanged();
 
 private:
   void InitializeDialog();
@@ -89,4 +93,6 @@ private:
   int surveyKey_;
   int otherSurveyKey_ = -1;
   QHash<QLineEdit const*, std::pair<QString, float>> written_;
+  // The number format the fields were written in.
+  QLocale numberLocale_;
 };

@@ -7,6 +7,7 @@
 #include "interpretation/InterpretationParameters.h"
 #include "interpretation/SpinnerFit.h"
 #include "model/core/Corevantis.h"
+#include "model/core/CorevantisWidgets.h"
 #include "model/core/SettingsSingleton.h"
 
 #include <cmath>
@@ -21,11 +22,13 @@ QString DisplayText(float value)
 } // namespace
 
 InterpretationWidget::InterpretationWidget(DataFacade& frame, int surveyKey, QList<Zone> zones, QWidget* parent)
-    : QWidget(parent), ui_(new Ui_InterpretationWidget), zones_(std::move(zones)), frame_(frame),
-      surveyKey_(surveyKey)
+    : QWidget(parent), zones_(std::move(zones)), frame_(frame), surveyKey_(surveyKey)
 {
-  ui_->setupUi(this);
+  // The caliper first: a caliper search that fails leaves nothing behind.
   caliper_ = std::make_shared<CaliperData>(frame_, surveyKey_);
+  ui_ = new Ui_InterpretationWidget;
+  ui_->setupUi(this);
+  numberLocale_ = SettingsSingleton::Instance()->GetLocale();
   if (!caliper_->CaliperDataExist())
     ui_->internal_diameter_le->setText(tr("Data not available"));
   ui_->vpcf_le->setText(
@@ -92,6 +95,17 @@ void InterpretationWidget::RecalculateInterpretation()
   float const threshold = Corevantis::StringToFloatType(ui_->threshold_le->text(), nullptr);
   ui_->flow_rate_le->setText(
     DisplayText(interpretation::QuickLookFlowRate(apparentVelocity_, threshold, vpcf, internalDiameter_)));
+}
+
+void InterpretationWidget::OnSeparatorChanged()
+{
+  // The typed inputs keep their numbers; the results are written again.
+  for (QLineEdit* edit : {ui_->vpcf_le, ui_->threshold_le})
+    edit->setText(Corevantis::ReformatNumberText(edit->text(), numberLocale_));
+  numberLocale_ = SettingsSingleton::Instance()->GetLocale();
+  if (!ui_->apparent_velocity_le->text().isEmpty())
+    ui_->apparent_velocity_le->setText(DisplayText(apparentVelocity_));
+  OnSelectedZoneChanged(selectedZone_);
 }
 
 void InterpretationWidget::StoreVpcf()

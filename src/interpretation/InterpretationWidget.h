@@ -3,6 +3,7 @@
 #include "well/Zone.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +37,8 @@ public slots:
   void OnSelectedZoneChanged(int zone);
   void OnNewInterceptPair(float positive, float negative);
   void StoreVpcf();
+  // Rewrites the numbers shown in the settings number format, which has just changed.
+  void OnSeparatorChanged();
 
 private:
   void ShowDiameterUnavailable();
@@ -48,4 +51,6 @@ private:
   QList<Zone> zones_;
   DataFacade& frame_;
   int surveyKey_;
+  // The number format the fields were written in.
+  QLocale numberLocale_;
 };

@@ -189,9 +189,20 @@ void SpinnerCalibrationDialog::UpdateIntNeg(float intercept, QString unit)
 
 void SpinnerCalibrationDialog::MouseMove(QPointF cursor_vals)
 {
+  lastCursor_ = cursor_vals;
   QLocale const& locale = SettingsSingleton::Instance()->GetLocale();
   ui_->cursor_values_label->setText("X:= " + locale.toString(cursor_vals.x(), 'g', 3) + "ft/min    " +
                                     "Y:= " + locale.toString(cursor_vals.y(), 'g', 3) + "rps");
+}
+
+void SpinnerCalibrationDialog::OnSeparatorChanged()
+{
+  // The plot publishes its slopes, thresholds and R² again when it paints.
+  calibrationWidget_->update();
+  zoneSelector_->UpdateZoneLabels();
+  quickLook_->OnSeparatorChanged();
+  if (lastCursor_)
+    MouseMove(*lastCursor_);
 }
 
 void SpinnerCalibrationDialog::StoreSlopePos()

@@ -9,6 +9,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 class DataFacade;
 class InterpretationWidget;
@@ -46,6 +47,8 @@ public slots:
   void StoreSlopeNeg();
   void StoreThresholdPos();
   void StoreThresholdNeg();
+  // Rewrites every number shown in the settings number format, which has just changed.
+  void OnSeparatorChanged();
 
 protected:
   void wheelEvent(QWheelEvent* event) override;
@@ -67,4 +70,5 @@ private:
   float thresholdPos_ = std::numeric_limits<float>::quiet_NaN();
   float thresholdNeg_ = std::numeric_limits<float>::quiet_NaN();
   std::shared_ptr<LineSpeedData> lineSpeedData_;
+  std::optional<QPointF> lastCursor_;
 };

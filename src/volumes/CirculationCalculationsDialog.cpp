@@ -2,6 +2,7 @@
 
 #include "display/views/BaseChart_multi.h"
 #include "model/core/Corevantis.h"
+#include "model/core/CorevantisWidgets.h"
 #include "model/core/Length.h"
 #include "model/core/SettingsSingleton.h"
 #include "ui_CirculationCalculationsDialog.h"
@@ -51,6 +52,7 @@ CirculationCalculationsDialog::CirculationCalculationsDialog(QWidget* parent, Di
       annulus_(annulus)
 {
   ui_->setupUi(this);
+  number_locale_ = SettingsSingleton::Instance()->GetLocale();
   ui_->circ_depth_label->setText(
     QStringLiteral("Circulation_depth[%1 %2]").arg(Length::GetSettingsDepthUnit(), QStringLiteral("MD")));
   ui_->bhp_label->setText(QStringLiteral("BHP@circulation depth [%1]").arg(QStringLiteral("psi")));
@@ -82,6 +84,12 @@ CirculationCalculationsDialog::CirculationCalculationsDialog(QWidget* parent, Di
 }
 
 CirculationCalculationsDialog::~CirculationCalculationsDialog() = default;
+
+void CirculationCalculationsDialog::OnSeparatorChanged()
+{
+  Corevantis::ReformatNumberFields(this, number_locale_);
+  number_locale_ = SettingsSingleton::Instance()->GetLocale();
+}
 
 std::pair<QString, bool> CirculationCalculationsDialog::VerifyCirculationDepth(Depth const& depth) const
 {

@@ -5,6 +5,7 @@
 #include "volumes/CirculationCalculations.h"
 
 #include <QDialog>
+#include <QLocale>
 #include <QString>
 
 #include <memory>
@@ -42,6 +43,8 @@ public:
 
 public slots:
   void accept() override;
+  // Rewrites every number shown in the settings number format, which has just changed.
+  void OnSeparatorChanged();
 
 private:
   bool ReadNumber(QLabel const* label, QLineEdit const* edit, double& value);
@@ -52,4 +55,6 @@ private:
   DirectionalSurveyData const& survey_;
   VolumeVector const& tubing_;
   VolumeVector const& annulus_;
+  // The number format the fields were written in.
+  QLocale number_locale_;
 };

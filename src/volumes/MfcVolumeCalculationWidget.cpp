@@ -78,8 +78,7 @@ void MfcVolumeCalculationWidget::CalculateMfcVolume_bbls(Depth const& depth)
     ui_->mfc_calculated_volume_label->setText(NOT_AVAILABLE);
     return;
   }
-  std::optional<Volume> const volume = MfcVolumeCalculator(*pass).CalculateVolumeToDepth(depth);
-  ui_->mfc_calculated_volume_label->setText(volume ? BblsText(*volume) : NOT_AVAILABLE);
+  ShowVolume(MfcVolumeCalculator(*pass).CalculateVolumeToDepth(depth));
 }
 
 void MfcVolumeCalculationWidget::CalculateMfcVolume_bbls(Depth const& top, Depth const& bottom)
@@ -95,5 +94,18 @@ void MfcVolumeCalculationWidget::CalculateMfcVolume_bbls(Depth const& top, Depth
   MfcVolumeCalculator const calculator(*pass);
   std::optional<Volume> const toTop = calculator.CalculateVolumeToDepth(top);
   std::optional<Volume> const toBottom = calculator.CalculateVolumeToDepth(bottom);
-  ui_->mfc_calculated_volume_label->setText(toTop && toBottom ? BblsText(*toBottom - *toTop) : NOT_AVAILABLE);
+  ShowVolume(toTop && toBottom ? std::optional<Volume>(*toBottom - *toTop) : std::nullopt);
+}
+
+void MfcVolumeCalculationWidget::ShowVolume(std::optional<Volume> const& volume)
+{
+  shown_volume_ = volume;
+  ui_->mfc_calculated_volume_label->setText(volume ? BblsText(*volume) : NOT_AVAILABLE);
+}
+
+void MfcVolumeCalculationWidget::OnSeparatorChanged()
+{
+  OnDepthLogSelectionChanged(ui_->mfc_logpass_cb->currentIndex());
+  if (shown_volume_)
+    ShowVolume(shown_volume_);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "model/core/Depth.h"
+#include "model/core/Volume.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DepthLogPass;
@@ -29,10 +31,14 @@ public:
 
 public slots:
   void OnDepthLogSelectionChanged(int index);
+  // Writes the interval and the volume again in the settings number format.
+  void OnSeparatorChanged();
 
 private:
   std::shared_ptr<DepthLogPass const> SelectedPass() const;
+  void ShowVolume(std::optional<Volume> const& volume);
 
   Ui::MfcVolumeCalculationWidget* ui_;
   std::vector<std::weak_ptr<DepthLogPass const>> passes_;
+  std::optional<Volume> shown_volume_;
 };

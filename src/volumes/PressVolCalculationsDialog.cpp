@@ -1,6 +1,7 @@
 #include "volumes/PressVolCalculationsDialog.h"
 
 #include "model/core/Corevantis.h"
+#include "model/core/CorevantisWidgets.h"
 #include "model/core/Length.h"
 #include "model/core/SettingsSingleton.h"
 #include "ui_PressVolCalculationsDialog.h"
@@ -68,6 +69,7 @@ PressVolCalculationsDialog::PressVolCalculationsDialog(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui_PressVolCalculationsDialog>())
 {
   ui_->setupUi(this);
+  number_locale_ = SettingsSingleton::Instance()->GetLocale();
   ui_->depth_unit_label->setText(QStringLiteral("[") + Length::GetSettingsDepthUnit() + QStringLiteral(" MD]"));
   for (QComboBox* combo : {ui_->press_unit_cb, ui_->press_unit_cb_reversed})
     combo->addItems({PSI_UNIT, BAR_UNIT});
@@ -90,6 +92,12 @@ PressVolCalculationsDialog::PressVolCalculationsDialog(QWidget* parent)
 }
 
 PressVolCalculationsDialog::~PressVolCalculationsDialog() = default;
+
+void PressVolCalculationsDialog::OnSeparatorChanged()
+{
+  Corevantis::ReformatNumberFields(this, number_locale_);
+  number_locale_ = SettingsSingleton::Instance()->GetLocale();
+}
 
 void PressVolCalculationsDialog::AssignVolumeVector(QString const& name, VolumeVector& volume)
 {

@@ -6,6 +6,7 @@
 #include "volumes/VolumeVector.h"
 
 #include <QDialog>
+#include <QLocale>
 #include <QString>
 
 #include <memory>
@@ -69,6 +70,8 @@ public slots:
   void OnCalculateDeltaVolClicked();
   void OnCalculateDeltaPressClicked();
   void OnCalculateTestDepthClicked();
+  // Rewrites every number shown in the settings number format, which has just changed.
+  void OnSeparatorChanged();
 
 private:
   // Warns about a field whose text is not a number.
@@ -82,4 +85,6 @@ private:
   std::vector<QString> names_;
   std::vector<ResultWidget*> result_widgets_;
   std::vector<ReverseResultWidget*> reverse_result_widgets_;
+  // The number format the fields were written in.
+  QLocale number_locale_;
 };

@@ -5,6 +5,7 @@
 #include "model/core/Corevantis.h"
 #include "model/core/CorevantisWidgets.h"
 #include "model/core/Length.h"
+#include "model/core/SettingsSingleton.h"
 #include "model/widgets/TextEditorDialog.h"
 #include "survey/DirectionalSurveyData.h"
 #include "volumes/MfcVolumeCalculationWidget.h"
@@ -93,6 +94,7 @@ WellVolumesDialog::WellVolumesDialog(QWidget* parent, PipeStringData const& pipe
   inner_path_ = pipeStrings.FindInnerComponentsFromTop();
 
   ui_->setupUi(this);
+  number_locale_ = SettingsSingleton::Instance()->GetLocale();
   Corevantis::SetWindowSize(this, 0.7f, 0.7f);
 
   GenericInterval<Depth> const interval = pipeStrings.GetDepthInterval().value_or(GenericInterval<Depth>());
@@ -471,10 +473,30 @@ void WellVolumesDialog::ResetInterval()
   Depth const bottomDepth(Length::FROM_SETTINGS_UNIT(bottom));
   ui_->top_depth_le->SetDepth(topDepth);
   ui_->bottom_depth_le->SetDepth(bottomDepth);
+  ShowIntervalTitle();
+}
+
+void WellVolumesDialog::ShowIntervalTitle()
+{
+  if (inner_path_.empty())
+    return;
+  double const top = std::ceil(inner_path_.front().GetMinDepth().GetValue_settings_unit() * 100.0) / 100.0;
+  double const bottom = std::floor(inner_path_.back().GetMaxDepth().GetValue_settings_unit() * 100.0) / 100.0;
   ui_->depth_interval_gb->setTitle(QStringLiteral("[%1 - %2] %3")
-                                       .arg(topDepth.GetString_settings_unit(2, false),
-                                            bottomDepth.GetString_settings_unit(2, false),
+                                       .arg(Corevantis::DoubleToString(top, 2, false),
+                                            Corevantis::DoubleToString(bottom, 2, false),
                                             Length::GetSettingsDepthUnit()));
+}
+
+void WellVolumesDialog::OnSeparatorChanged()
+{
+  // Tables, results and depth inputs; the title and the caliper panel are written again.
+  Corevantis::ReformatNumberFields(this, number_locale_);
+  ShowIntervalTitle();
+  if (caliper_panel_)
+    caliper_panel_->OnSeparatorChanged();
+  number_locale_ = SettingsSingleton::Instance()->GetLocale();
+  emit SeparatorChange_Signal();
 }
 
 void WellVolumesDialog::OnResetClicked()

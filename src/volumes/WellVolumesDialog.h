@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QLocale>
 #include <QPointer>
 #include <QString>
 
@@ -48,6 +49,14 @@ public:
   VolumeVector const& GetAnnulusProfile() const { return annulus_profile_; }
   VolumeVector const& GetTubingProfile() const { return tubing_profile_; }
 
+public slots:
+  // Rewrites every number shown in the settings number format, which has just
+  // changed, here and in the calculator open over the dialog.
+  void OnSeparatorChanged();
+
+signals:
+  void SeparatorChange_Signal();
+
 private slots:
   void OnDebugButtonClicked();
   void OnPressureVolumeCalculationsButtonClicked();
@@ -73,6 +82,7 @@ private:
 
   // The interval calculation.
   void ResetInterval();
+  void ShowIntervalTitle();
   // (bore, annulus, unused) volumes down to the depth.
   std::tuple<std::optional<Volume>, std::optional<Volume>, std::optional<Volume>> CalculateCustomVolumes(
       Depth const& depth);
@@ -94,4 +104,6 @@ private:
   std::list<CalculatedPipeComponent> inner_path_;
   QPointer<MfcVolumeCalculationWidget> caliper_panel_;
   QPushButton* circulation_button_ = nullptr;
+  // The number format the fields were written in.
+  QLocale number_locale_;
 };

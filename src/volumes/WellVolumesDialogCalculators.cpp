@@ -12,6 +12,7 @@
 void WellVolumesDialog::OnPressureVolumeCalculationsButtonClicked()
 {
   PressVolCalculationsDialog dialog(nullptr);
+  connect(this, &WellVolumesDialog::SeparatorChange_Signal, &dialog, &PressVolCalculationsDialog::OnSeparatorChanged);
   // The calculator keeps its own copies.
   VolumeVector annulus = annulus_profile_;
   VolumeVector tubing = tubing_profile_;
@@ -30,6 +31,8 @@ void WellVolumesDialog::OnCirculationCalculationsButtonClicked()
   try
   {
     CirculationCalculationsDialog dialog(this, survey_, tubing_profile_, annulus_profile_);
+    connect(this, &WellVolumesDialog::SeparatorChange_Signal, &dialog,
+            &CirculationCalculationsDialog::OnSeparatorChanged);
     dialog.exec();
   }
   catch (std::exception const& e)

@@ -38,6 +38,23 @@ protected:
   static void SetMetric(bool metric) { UseUnitAndFormat(metric, US); }
 };
 
+TEST_F(DisplayedIntervalDialogTest, DepthsFollowAChangeOfNumberFormat)
+{
+  SetMetric(true);
+  DisplayedIntervalDialog dialog(true, {1234.5, 1300.25});
+  Form const form = FormOf(dialog);
+  form.bottom->setText("1400.5");
+  UseUnitAndFormat(true, INTERNATIONAL);
+  dialog.OnSeparatorChanged();
+  EXPECT_EQ(form.top->text(), "1.234,50");
+  EXPECT_EQ(form.bottom->text(), "1400,5");
+  EXPECT_TRUE(form.ok->isEnabled());
+  GenericInterval<Depth> const interval = dialog.GetTotalDisplayedInterval();
+  EXPECT_NEAR(interval.top.GetValue_metric(), 1234.5, 1e-9);
+  EXPECT_NEAR(interval.bottom.GetValue_metric(), 1400.5, 1e-9);
+  UseUnitAndFormat(true, US);
+}
+
 TEST_F(DisplayedIntervalDialogTest, OpensWithTheIntervalItIsGivenInTheSettingsUnit)
 {
   struct Case

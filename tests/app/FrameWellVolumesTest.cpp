@@ -3,11 +3,17 @@
 
 #include "model/DepthLogPass.h"
 #include "model/LogPassIdentifier.h"
+#include "model/core/Corevantis.h"
 #include "volumes/WellVolumesDialog.h"
 #include "well/PipeString.h"
 #include "well/WellComponent.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -136,6 +142,7 @@ TEST_F(FrameWellVolumes, OpensTheDialogWithTheCurrentSurveysCaliperPasses)
   EXPECT_EQ(passes, expected);
   EXPECT_EQ(rows, QStringList{QStringLiteral("A-Annulus Volume=169")});
 }
+
 
 }  // namespace
 }  // namespace cxtest

@@ -8,7 +8,9 @@
 #include "model/core/SettingsSingleton.h"
 #include "ui_MFC_3D_Scale.h"
 
+#include <QDoubleSpinBox>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace
 {
@@ -104,6 +106,50 @@ TEST(MFC_3D_Scale, NumberFormatFollowsTheSettings)
   EXPECT_EQ(panel.GetUi()->max_id_sb->text(), "5.00");
   EXPECT_EQ(panel.GetUi()->center_scale_sb->value(), 2.0);
   EXPECT_EQ(centre.count(), 0);
+}
+
+TEST(MFC_3D_Window, TypedDecimalsAreKept)
+{
+  // Each box of the panel, typed into key by key and finished with Enter, in
+  // both number formats; the chain behind the boxes must not rewrite the text
+  // while it is typed.
+  struct Case
+  {
+    Separator_Selection format;
+    char const* box;
+    char const* text;
+    double value;
+  };
+  std::vector<Case> const cases{
+      {INTERNATIONAL, "center_scale_sb", "2,25", 2.25}, {INTERNATIONAL, "variation_scale_sb", "0,2", 0.2},
+      {INTERNATIONAL, "min_id_sb", "2,25", 2.25},       {INTERNATIONAL, "max_id_sb", "6,2", 6.2},
+      {INTERNATIONAL, "center_scale_sb", "0,2", 0.2},   {US, "center_scale_sb", "2.25", 2.25},
+      {US, "variation_scale_sb", "0.2", 0.2},           {US, "min_id_sb", "2.25", 2.25},
+      {US, "max_id_sb", "6.2", 6.2},                    {US, "variation_scale_sb", "2.25", 2.25},
+  };
+  for (Case const& c : cases)
+  {
+    SeparatorGuard const format(c.format);
+    auto window = MakeWindow(2.0, 0.5);
+    auto* box = window->GetScalePanel()->findChild<QDoubleSpinBox*>(c.box);
+    ASSERT_NE(box, nullptr) << c.box;
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, c.text);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_NEAR(box->value(), c.value, 1e-9) << c.box << " " << c.text;
+    EXPECT_EQ(box->text(), c.format == US ? QString::number(c.value, 'f', 2)
+                                          : QString::number(c.value, 'f', 2).replace('.', ','))
+        << c.box << " " << c.text;
+    if (QString(c.box) == "center_scale_sb")
+    {
+      EXPECT_NEAR(window->GetCenterScale(), c.value, 1e-6);
+    }
+    if (QString(c.box) == "variation_scale_sb")
+    {
+      EXPECT_NEAR(window->GetVariationScale(), c.value, 1e-6);
+    }
+  }
 }
 
 TEST(ScalePaletteArea, LabelsAndColours)

@@ -264,6 +264,14 @@ TEST_F(MfcImageScaleDialogTest, TrackMenuEntryOpensTheDialogOnTheTrack)
       ASSERT_NE(dialog, nullptr);
       left = dialog->GetScaleWidget()->GetLeftEdit()->text();
       right = dialog->GetScaleWidget()->GetRightEdit()->text();
+      // A change of number format while the dialog is open reaches it through the track.
+      SettingsSingleton::Instance()->SetSeparatorSelection(INTERNATIONAL);
+      emit view->SeparatorChange_Signal();
+      EXPECT_EQ(dialog->GetScaleWidget()->GetLeftEdit()->text(), "1,5");
+      EXPECT_EQ(dialog->GetScaleWidget()->GetRightEdit()->text(), "2,5");
+      SettingsSingleton::Instance()->SetSeparatorSelection(US);
+      emit view->SeparatorChange_Signal();
+      EXPECT_EQ(dialog->GetScaleWidget()->GetLeftEdit()->text(), "1.5");
       dialog->reject();
     });
     menu->close();

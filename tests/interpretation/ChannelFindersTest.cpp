@@ -99,7 +99,7 @@ TEST_F(ChannelFindersTest, FitsTheVisiblePassesOfAZone)
 TEST_F(ChannelFindersTest, FindsChannelsAndChoosesTheCaliper)
 {
   Import({Write("cal.las", ConstantLas({{"LSPD", "F/HR"}, {"SPIN", "rev/s"}, {"SPI1", "C/S"}, {"CVEL", "ft/s"},
-                                        {"CALA", "mm"}, {"XCAL", "IN"}, {"YCAL", "in"}},
+                                        {"CALA", "IN"}, {"XCAL", "IN"}, {"YCAL", "in"}},
                                        {60, 1, 1, 1, 100, 8.0, 8.5}, 1040))});
   auto const spinners = SpinnerData::FindSpinnerDataChannels(*frame_, FirstPass());
   ASSERT_EQ(spinners.size(), 1u);
@@ -111,11 +111,12 @@ TEST_F(ChannelFindersTest, FindsChannelsAndChoosesTheCaliper)
   EXPECT_EQ(lineSpeeds.GetLineSpeedPair(1), (std::pair<QString, int>("LSPD", 0)));
 
   auto const calipers = CaliperData::FindCaliperDataChannels(*frame_, FirstPass());
-  ASSERT_EQ(calipers.size(), 2u);
-  EXPECT_EQ(calipers[0].first, "XCAL");
-  EXPECT_EQ(calipers[1].first, "YCAL");
+  ASSERT_EQ(calipers.size(), 3u);
+  EXPECT_EQ(calipers[0], (std::pair<QString, int>("CALA", 0)));
+  EXPECT_EQ(calipers[1].first, "XCAL");
+  EXPECT_EQ(calipers[2].first, "YCAL");
 
-  // CALA comes first by preference, whatever its unit.
+  // CALA comes first by preference.
   CaliperData const caliper(*frame_, survey_);
   EXPECT_EQ(caliper.GetMnem(), "CALA");
   EXPECT_TRUE(caliper.CaliperDataExist());

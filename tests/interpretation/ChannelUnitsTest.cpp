@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 using namespace interpretation;
 
@@ -29,7 +31,9 @@ TEST(ChannelUnitsTest, NormalisesUnitsAndFindsTheirIndices)
   EXPECT_EQ(ParseLinespeedUnit("f/mn"), "ft/min");
   EXPECT_EQ(ParseLinespeedUnit("m / h"), "m/hr");
   EXPECT_EQ(ParseLinespeedUnit("ft/min"), "ft/min");
-  EXPECT_EQ(ParseLinespeedUnit("fpm"), "fpm");
+  EXPECT_EQ(ParseLinespeedUnit("fpm"), "ft/min");
+  EXPECT_EQ(ParseLinespeedUnit("mpm"), "m/min");
+  EXPECT_EQ(ParseLinespeedUnit("furlong/fortnight"), "furlong/fortnight");
   EXPECT_EQ(ParseSpinnerUnit("rps"), "rps");
   EXPECT_EQ(ParseSpinnerUnit("c / s"), "c/s");
   EXPECT_EQ(ParseSpinnerUnit("hz"), "hz");
@@ -37,7 +41,8 @@ TEST(ChannelUnitsTest, NormalisesUnitsAndFindsTheirIndices)
 
   std::vector<UnitCase> const cases{
       {ChannelKind::LineSpeed, "F/HR", 0}, {ChannelKind::LineSpeed, "M/MN", 3}, {ChannelKind::LineSpeed, "ft/s", -1},
-      {ChannelKind::LineSpeed, "FT/MIN", 1}, {ChannelKind::Spinner, "RPS", 0}, {ChannelKind::Spinner, "C/S", 1},
+      {ChannelKind::LineSpeed, "FT/MIN", 1}, {ChannelKind::LineSpeed, "FPM", 1}, {ChannelKind::LineSpeed, "MPM", 3},
+      {ChannelKind::LineSpeed, "", -1}, {ChannelKind::Spinner, "RPS", 0}, {ChannelKind::Spinner, "C/S", 1},
       {ChannelKind::Spinner, "hz", -1}, {ChannelKind::Caliper, "IN", 0},
   };
   for (UnitCase const& c : cases)
@@ -90,8 +95,30 @@ TEST(ChannelUnitsTest, FactorsToFeetPerMinute)
   ConvertToFeetPerMinute(speeds, "M/MIN");
   EXPECT_NEAR(speeds[0], 60.0f, 1e-4);
   EXPECT_NEAR(speeds[1], -30.0f, 1e-4);
-  std::vector<float> feet{5.0f};
-  EXPECT_THROW(ConvertToFeetPerMinute(feet, "ft/s"), std::invalid_argument);
+
+  // Every spelling of a known speed unit converts; any other unit, or none,
+  // leaves the samples as read.
+  struct Case
+  {
+    QString unit;
+    float factor;
+  };
+  std::vector<Case> const cases{{"FPM", 1.0f},         {"F/MN", 1.0f},       {"FT/MIN", 1.0f},
+                                {"F/HR", 1.0f / 60},   {"M/MN", 3.28084f},   {"M/MIN", 3.28084f},
+                                {"MPM", 3.28084f},     {"M/HR", 3.28084f / 60}, {"ft/s", 60.0f},
+                                {"", 1.0f},            {"furlong/fortnight", 1.0f}, {"API", 1.0f}};
+  for (Case const& c : cases)
+  {
+    std::vector<float> samples{12.0f, -3.0f};
+    ConvertToFeetPerMinute(samples, c.unit);
+    EXPECT_NEAR(samples[0], 12.0f * c.factor, 1e-4) << c.unit.toStdString();
+    EXPECT_NEAR(samples[1], -3.0f * c.factor, 1e-4) << c.unit.toStdString();
+    EXPECT_EQ(IsKnownLinespeedUnit(c.unit), c.unit != "" && c.unit != "furlong/fortnight" && c.unit != "API")
+        << c.unit.toStdString();
+  }
+  EXPECT_EQ(LinespeedUnitCaption("F/MN"), "F/MN");
+  EXPECT_EQ(LinespeedUnitCaption(""), "no unit (used as ft/min)");
+  EXPECT_EQ(LinespeedUnitCaption("furlong/fortnight"), "furlong/fortnight (used as ft/min)");
 }
 
 TEST(ChannelUnitsTest, MatchesWholeMnemonicsInPatternOrder)
@@ -113,13 +140,30 @@ TEST(ChannelUnitsTest, MatchesWholeMnemonicsInPatternOrder)
   EXPECT_EQ(spinners[1].first, "spif2");
 }
 
-TEST(ChannelUnitsTest, ChannelsWithRejectedUnitsAreLeftOut)
+TEST(ChannelUnitsTest, ACaliperInAnotherUnitFailsEveryCaliperSearch)
 {
-  auto const calipers =
-      FindChannels(UnitChannels({{"CALA", "mm"}, {"XCAL", "in"}, {"YCAL", "in"}}), ChannelKind::Caliper);
-  ASSERT_EQ(calipers.size(), 2u);
-  EXPECT_EQ(calipers[0].first, "XCAL");
-  EXPECT_EQ(calipers[1].first, "YCAL");
+  // Millimetres are never taken for inches: listing and choosing both fail.
+  auto const millimetres = UnitChannels({{"CALA", "mm"}, {"XCAL", "in"}, {"YCAL", "in"}});
+  for (std::function<void()> const& search : std::vector<std::function<void()>>{
+           [&] { FindChannels(millimetres, ChannelKind::Caliper); }, [&] { ChooseCaliper(millimetres); }})
+  {
+    try
+    {
+      search();
+      ADD_FAILURE() << "no exception";
+    }
+    catch (std::invalid_argument const& error)
+    {
+      EXPECT_EQ(std::string(error.what()), "Unknown caliper unit: mm");
+    }
+  }
+  auto const inches = UnitChannels({{"CALA", "IN"}, {"XCAL", "in"}, {"YCAL", "in"}});
+  auto const calipers = FindChannels(inches, ChannelKind::Caliper);
+  ASSERT_EQ(calipers.size(), 3u);
+  EXPECT_EQ(calipers[0], (std::pair<QString, int>("CALA", 0)));
+  EXPECT_EQ(ChooseCaliper(inches).channels, std::vector<std::size_t>{0});
+
+  // A spinner in an unknown unit keeps only itself out of the list.
 
   auto const spinners = FindChannels(UnitChannels({{"SPIN", "rev/s"}, {"SPI1", "rps"}}), ChannelKind::Spinner);
   ASSERT_EQ(spinners.size(), 1u);

@@ -5,12 +5,15 @@
 #include "interpretation/InterpretationParameters.h"
 #include "interpretation/InterpretationParametersDialog.h"
 #include "model/StorageDataChannel.h"
+#include "model/core/SettingsSingleton.h"
 #include "well/Zone.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -289,9 +292,8 @@ TEST_F(InterpretationParametersDialogTest, BrowsesAndCopiesOtherSurveys)
 
 TEST_F(InterpretationParametersDialogTest, ListsTheChannelsOfTheCurrentPass)
 {
-  // A caliper with a unit the finder rejects does not block the dialog.
   int const survey = NewSurvey("S1");
-  LoadPass("cal.las", {{"CALA", "mm"}, {"XCAL", "IN"}, {"YCAL", "in"}}, {100, 8.0, 8.5});
+  LoadPass("cal.las", {{"XCAL", "IN"}, {"YCAL", "in"}}, {8.0, 8.5});
   InterpretationParameters record = Record(0, 0.83f, 0.05f, 3.0f);
   record.SetUseFixedId(false);
   frame_->SetInterpretationParameters(survey, record);
@@ -355,6 +357,106 @@ TEST_F(InterpretationParametersDialogTest, ListsTheChannelsOfTheCurrentPass)
   }
 }
 
+TEST_F(InterpretationParametersDialogTest, EveryOfferedLineSpeedGenerates)
+{
+  // The line speed in the units real files carry: known spellings convert to
+  // ft/min, an unknown unit or none is used as read; the unit shows beside the
+  // channel.
+  struct Case
+  {
+    QString unit;
+    QString caption;
+    double feetPerMinute;
+  };
+  QList<Case> const cases{
+      {"FPM", "FPM", 120.0},
+      {"", "no unit (used as ft/min)", 120.0},
+      {"F/MN", "F/MN", 120.0},
+      {"FT/MIN", "FT/MIN", 120.0},
+      {"F/HR", "F/HR", 2.0},
+      {"M/MN", "M/MN", 120.0 * 3.28084},
+      {"M/MIN", "M/MIN", 120.0 * 3.28084},
+      {"MPM", "MPM", 120.0 * 3.28084},
+      {"M/HR", "M/HR", 2.0 * 3.28084},
+      {"furlong/fortnight", "furlong/fortnight (used as ft/min)", 120.0},
+  };
+  for (qsizetype i = 0; i < cases.size(); ++i)
+  {
+    Case const& c = cases[i];
+    SCOPED_TRACE(c.unit.toStdString());
+    int const survey = NewSurvey(QString("S%1").arg(i));
+    Import({Write(QString("speed%1.las").arg(i), PltLas({{"SPIN", "RPS"}, {"LSPD", c.unit}},
+                                      [](int) { return QList<double>{1.0, 120.0}; }))});
+    frame_->SetInterpretationParameters(survey, Record(2000, 0.83f, 0.05f, 3.0f));
+    InterpretationParametersDialog dialog(*frame_, survey);
+    EXPECT_EQ(Child<QComboBox>(dialog, "cable_speed_mnem_cb")->currentText(), "LSPD");
+    EXPECT_EQ(Child<QLabel>(dialog, "cable_speed_mnem_label")->text(), c.caption);
+    Child<QTextEdit>(dialog, "flow_velocity_expression_te")->setPlainText("cable_speed");
+    {
+      BoxWatch none;
+      Child<QPushButton>(dialog, "generate_interpretation_pb")->click();
+      QTest::qWait(20);
+      EXPECT_EQ(none.Text(), "<none>");
+    }
+    auto const velocity = Stored(survey, "Flow Velocity");
+    ASSERT_NE(velocity, nullptr);
+    EXPECT_NEAR(velocity->at(0), c.feetPerMinute, 1e-3 * c.feetPerMinute);
+    EXPECT_NE(Stored(survey, "Flow Rate"), nullptr);
+  }
+}
+
+TEST_F(InterpretationParametersDialogTest, ACaliperInMillimetresIsRefusedWhereverACaliperIsChosen)
+{
+  // The parameters dialog and the spinner calibration (with its quick look)
+  // both refuse a caliper whose millimetres would be read as inches.
+  QAction* parameters = Action("&Edit Interpreation Parameters");
+  QAction* calibration = Action("&Spinner Calibration");
+  ASSERT_TRUE(parameters && calibration);
+  struct Case
+  {
+    QString unit;
+    QString message; // empty: the dialog opens and uses CALA
+  };
+  for (Case const& c : {Case{"mm", "Unknown caliper unit: mm"}, Case{"IN", ""}})
+  {
+    SCOPED_TRACE(c.unit.toStdString());
+    int const survey = NewSurvey("S " + c.unit);
+    LoadPass("cal_" + c.unit + ".las", {{"CALA", c.unit}, {"XCAL", "in"}, {"YCAL", "in"}}, {100, 8.0, 8.5});
+    frame_->SetInterpretationZones(survey, {Zone(GenericInterval<Depth>(1000, 1010), "Z", QColor(Qt::yellow))});
+    frame_->OnInterpretationZonesChanged();
+    ASSERT_TRUE(calibration->isEnabled());
+    for (QAction* action : {parameters, calibration})
+    {
+      QString text = "<none>";
+      QString firstCaliper;
+      QString quickLookCaliper;
+      OnNextModal([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+        {
+          text = box->text();
+          box->accept();
+          return;
+        }
+        if (auto* combo = modal->findChild<QComboBox*>("cal_1_cb"))
+          firstCaliper = combo->currentText();
+        if (auto* label = modal->findChild<QLabel*>("caliper_mnem_label"))
+          quickLookCaliper = label->text();
+        qobject_cast<QDialog*>(modal)->reject();
+      });
+      action->trigger();
+      if (c.message.isEmpty())
+      {
+        EXPECT_EQ(text, "<none>");
+        EXPECT_EQ(action == parameters ? firstCaliper : quickLookCaliper, "CALA");
+      }
+      else
+      {
+        EXPECT_EQ(text, c.message);
+      }
+    }
+  }
+}
+
 TEST_F(InterpretationParametersDialogTest, GeneratesFromTheInputsAndReportsFailures)
 {
   int const survey = NewSurvey("S1");
@@ -404,6 +506,55 @@ TEST_F(InterpretationParametersDialogTest, GeneratesFromTheInputsAndReportsFailu
   EXPECT_EQ(frame_->GetStorageKeys(survey), keys);
   EXPECT_EQ(frame_->GetUserViews(survey).size(), views);
   EXPECT_TRUE(dialog.result() != QDialog::Accepted);
+}
+
+TEST_F(InterpretationParametersDialogTest, NumbersFollowTheSeparatorToggledWhileOpen)
+{
+  // Opened from its command; the toolbar's separator toggle switches the
+  // format while it is open: every number follows, written values keep their
+  // exact value, typed ones their typed value, the plain integer stays plain.
+  int const other = NewSurvey("Other");
+  frame_->SetInterpretationParameters(other, Record(100, 0.9f, 0.02f, 5.0f));
+  int const survey = NewSurvey("S1");
+  LoadPass("plt.las");
+  frame_->SetInterpretationParameters(survey, Record(2000, 0.8333f, 0.04567f, 1234.5f));
+  QAction* separator = Action("&Toggle Separator");
+  ASSERT_NE(separator, nullptr);
+  bool opened = false;
+  OnNextModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<InterpretationParametersDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    opened = true;
+    Child<QLineEdit>(*dialog, "slope_neg_le")->setText("0.0125");
+    EXPECT_EQ(Text(*dialog, "threshold_pos_le"), "1,234.50");
+
+    separator->trigger();
+    ASSERT_EQ(SettingsSingleton::Instance()->GetDecimalSeparator(), ',');
+    QString const narrow(QChar(0x202F));
+    struct Shown
+    {
+      char const* name;
+      QString text;
+    };
+    for (Shown const& shown : {Shown{"vpcf_le", "0,83"}, Shown{"slope_pos_le", "0,046"},
+                               Shown{"threshold_pos_le", "1" + narrow + "234,50"}, Shown{"slope_neg_le", "0,0125"},
+                               Shown{"fixed_id_le", "4,00"}, Shown{"flow_rate_le", "2000"},
+                               Shown{"copy_vpcf_pb", "0,90"}, Shown{"copy_pos_slope_pb", "0,020"}})
+      EXPECT_EQ(Text(*dialog, shown.name), shown.text) << shown.name;
+
+    separator->trigger();
+    EXPECT_EQ(Text(*dialog, "vpcf_le"), "0.83");
+    EXPECT_EQ(Text(*dialog, "slope_neg_le"), "0.0125");
+    Ok(*dialog);
+  });
+  Action("&Edit Interpreation Parameters")->trigger();
+  ASSERT_TRUE(opened);
+  InterpretationParameters const stored = frame_->GetInterpretationParameters(survey);
+  EXPECT_TRUE(SameBits(stored.GetVpcf(), 0.8333f));
+  EXPECT_TRUE(SameBits(stored.GetSlopePos(), 0.04567f));
+  EXPECT_TRUE(SameBits(stored.GetThresholdPos(), 1234.5f));
+  EXPECT_TRUE(SameBits(stored.GetSlopeNeg(), 0.0125f));
+  EXPECT_EQ(stored.GetFlowRate(), 2000);
 }
 
 TEST_F(InterpretationParametersDialogTest, TheCommandOpensTheDialogForTheCurrentSurvey)

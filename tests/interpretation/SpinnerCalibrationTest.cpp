@@ -7,6 +7,7 @@
 #include "interpretation/SpinnerCalibrationDialog.h"
 #include "interpretation/SpinnerCalibrationWidget.h"
 #include "model/DataContainerWrapper.h"
+#include "model/core/SettingsSingleton.h"
 #include "well/Zone.h"
 
 #include "ui_InterpretationWidget.h"
@@ -162,6 +163,60 @@ TEST_F(SpinnerCalibrationTest, FitsBothBranchesShowsTheQuickLookAndStoresOneValu
     dialog.GetQuickLook()->GetUi()->pushButton->click();
     EXPECT_EQ(frame_->GetInterpretationParameters(survey_).GetVpcf(), 0.9f);
   }
+}
+
+TEST_F(SpinnerCalibrationTest, NumbersFollowTheSeparatorToggledWhileOpen)
+{
+  // The dialog open from its command; the toolbar's separator toggle switches
+  // to "1 234,5" and back while it is open, and every number follows, also a
+  // typed one, which keeps its value.
+  ImportPasses(SIX_CALIBRATION_PASSES);
+  QList<Zone> const zones{CalibrationZone(1000, 1010)};
+  frame_->SetInterpretationZones(survey_, zones);
+  frame_->OnInterpretationZonesChanged();
+  QAction* calibration = Action("&Spinner Calibration");
+  QAction* separator = Action("&Toggle Separator");
+  ASSERT_TRUE(calibration && calibration->isEnabled() && separator);
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<SpinnerCalibrationDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    opened = true;
+    auto* ui = dialog->GetUi();
+    auto const* quick = dialog->GetQuickLook()->GetUi();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    dialog->GetCalibrationWidget()->repaint();
+    EXPECT_EQ(ui->label_slope_pos->text(), "0.01881 rps / (ft/min)");
+    quick->threshold_le->setText("2.5");
+    dialog->GetQuickLook()->RecalculateInterpretation();
+    std::vector<QWidget*> const fields{ui->label_slope_pos, ui->label_slope_neg, ui->r2_neg_label,
+                                       ui->label_delta_int, quick->vpcf_le, quick->threshold_le,
+                                       quick->apparent_velocity_le, quick->reynolds_number_le};
+    std::vector<QString> english;
+    for (QWidget* field : fields)
+      english.push_back(Text(field));
+    QString const flowRate = quick->flow_rate_le->text();
+
+    separator->trigger();
+    ASSERT_EQ(SettingsSingleton::Instance()->GetDecimalSeparator(), ',');
+    dialog->GetCalibrationWidget()->repaint();
+    QChar const narrow(0x202F);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+      EXPECT_EQ(Text(fields[i]), QString(english[i]).replace(',', narrow).replace('.', ','))
+          << fields[i]->objectName().toStdString();
+    EXPECT_TRUE(ui->label_int_pos->text().contains(">8,0 ft/min<")) << ui->label_int_pos->text().toStdString();
+    EXPECT_EQ(ui->interval_label->text(), "[1" + QString(narrow) + "000m - 1" + QString(narrow) + "010m]");
+    // The typed threshold keeps its value: the flow rate computed from it is the same.
+    EXPECT_EQ(quick->flow_rate_le->text(), QString(flowRate).replace(',', narrow).replace('.', ','));
+
+    separator->trigger();
+    dialog->GetCalibrationWidget()->repaint();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+      EXPECT_EQ(Text(fields[i]), english[i]) << fields[i]->objectName().toStdString();
+    dialog->reject();
+  });
+  calibration->trigger();
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(SpinnerCalibrationTest, StoreButtonsFollowTheFiniteValues)

@@ -1,7 +1,14 @@
 #include "model/core/CorevantisWidgets.h"
 
 #include "model/core/Corevantis.h"
+#include "model/core/SettingsSingleton.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <climits>
@@ -21,6 +28,61 @@ int Scaled(int extent, float fraction)
 }
 
 }  // namespace
+
+QString ReformatNumberText(QString const& text, QLocale const& from)
+{
+  const QString trimmed = text.trimmed();
+  bool ok = false;
+  const double value = from.toDouble(trimmed, &ok);
+  if (!ok)
+    return text;
+  if (trimmed.contains(from.exponential(), Qt::CaseInsensitive))
+    return DoubleToString(value, -1, true);
+  const qsizetype point = trimmed.indexOf(from.decimalPoint());
+  const int decimals = point < 0 ? 0 : static_cast<int>(trimmed.size() - point - from.decimalPoint().size());
+  // A number written without group separators (a plain integer field) stays so.
+  QLocale to = SettingsSingleton::Instance()->GetLocale();
+  if (!trimmed.contains(from.groupSeparator()))
+    to.setNumberOptions(to.numberOptions() | QLocale::OmitGroupSeparator);
+  return to.toString(value, 'f', decimals);
+}
+
+void ReformatNumberFields(QWidget* root, QLocale const& from)
+{
+  if (!root)
+    return;
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* widget : widgets)
+  {
+    if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(widget))
+    {
+      // A spin box shows its value again in the locale it is given.
+      spinBox->setLocale(SettingsSingleton::Instance()->GetLocale());
+    }
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    {
+      // The line edits of spin boxes and combo boxes belong to them.
+      if (qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) || qobject_cast<QComboBox*>(edit->parentWidget()))
+        continue;
+      // The validator first, so that the new text is judged in its own format.
+      if (auto* validator = qobject_cast<QDoubleValidator*>(const_cast<QValidator*>(edit->validator())))
+        validator->setLocale(SettingsSingleton::Instance()->GetLocale());
+      edit->setText(ReformatNumberText(edit->text(), from));
+    }
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+    {
+      label->setText(ReformatNumberText(label->text(), from));
+    }
+    else if (auto* table = qobject_cast<QTableWidget*>(widget))
+    {
+      for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+          if (QTableWidgetItem* item = table->item(row, column))
+            item->setText(ReformatNumberText(item->text(), from));
+    }
+  }
+}
 
 void SetWindowSize(QWidget* widget, float widthFraction, float heightFraction)
 {

@@ -93,6 +93,41 @@ TEST_F(NumberText, ParsingFollowsTheSettingsLocale)
   EXPECT_EQ(Corevantis::StringToDouble("2,25", nullptr), 2.25);
 }
 
+TEST_F(NumberText, ReformatsANumberFieldIntoTheNewFormat)
+{
+  // A field's text follows a change of format with its decimals; text that is
+  // no number in the old format stays as it is.
+  const QLocale english = SettingsSingleton::ConvertSeparatorSelectionToLocale(US);
+  const QLocale german = SettingsSingleton::ConvertSeparatorSelectionToLocale(INTERNATIONAL);
+  struct Case
+  {
+    QLocale from;
+    Separator_Selection to;
+    QString text;
+    QString expected;
+  };
+  const Case cases[] = {
+      {english, INTERNATIONAL, "0.83", "0,83"},
+      {english, INTERNATIONAL, "2.250", "2,250"},
+      {english, INTERNATIONAL, "1,234.5", "1.234,5"},
+      {english, INTERNATIONAL, "12", "12"},
+      {english, INTERNATIONAL, "2000", "2000"},
+      {english, ALTERNATIVE_INTERNATIONAL, "1234.5", "1234,5"},
+      {german, US, "0,046", "0.046"},
+      {german, ALTERNATIVE_INTERNATIONAL, "-7,97", "-7,97"},
+      {german, US, "1,5e3", "1.5e+03"},
+      {english, INTERNATIONAL, "Data not available", "Data not available"},
+      {english, INTERNATIONAL, "", ""},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.text.toStdString());
+    UseUnitAndFormat(false, c.to);
+    EXPECT_EQ(Corevantis::ReformatNumberText(c.text, c.from), c.expected);
+  }
+  UseUnitAndFormat(false, US);
+}
+
 TEST_F(NumberText, PastedTextLosesItsNoBreakSpaces)
 {
   const QString pasted = "1" + NNBSP + "234,5\t7" + QChar(0x00A0) + "000";
