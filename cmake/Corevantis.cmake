@@ -28,6 +28,12 @@ function(cx_use_pch name kind)
   target_precompile_headers(${name} REUSE_FROM cx_pch_${kind})
 endfunction()
 
+# cx_unity(target): the target's sources compile in batches, which parses the
+# headers they share and emits the inline code they share once per batch.
+function(cx_unity name)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${CX_UNITY_LIBS} UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
+
 # cx_add_library(name KIND core|gui|widgets SOURCES ... LIBS ...)
 # A static library whose headers are included as "folder/File.h" from src/.
 function(cx_add_library name)
@@ -35,6 +41,7 @@ function(cx_add_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  cx_unity(${name})
   if(ARG_KIND STREQUAL "widgets" OR ARG_KIND STREQUAL "gui")
     cx_use_pch(${name} ${ARG_KIND})
   else()
@@ -69,10 +76,18 @@ function(cx_add_gtest name)
   else()
     set(platform_env "QT_QPA_PLATFORM=offscreen")
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${platform_env};CX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  set(test_env "${platform_env};CX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  if(CX_TEST_PER_CASE)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${test_env}")
+  else()
+    # One process runs every case of the program: starting a sanitized Qt
+    # program costs more than most of its cases take.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${test_env}")
+  endif()
 endfunction()
 
 # cx_add_bench(name SOURCES ... LIBS ...)

@@ -8,6 +8,7 @@ PACKAGES=(
   libgl-dev libmuparser-dev libxlsxwriter-dev
   libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  mold
   xvfb xauth fonts-dejavu-core
   poppler-utils
 )

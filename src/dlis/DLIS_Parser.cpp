@@ -1,4 +1,5 @@
 #include "dlis/DLIS_Parser.h"
+#include "dlis/BigEndian.h"
 
 #include "model/core/DlisDebug.h"
 
@@ -22,9 +23,7 @@ constexpr uint8_t kChecksum = 0x04;
 constexpr uint8_t kTrailingLength = 0x02;
 constexpr uint8_t kPadBytes = 0x01;
 
-inline uint16_t U16(const char* p) {
-  return static_cast<uint16_t>((static_cast<uint8_t>(p[0]) << 8) | static_cast<uint8_t>(p[1]));
-}
+using DLIS_file::big_endian::U16;
 
 }  // namespace
 

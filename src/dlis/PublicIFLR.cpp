@@ -1,4 +1,5 @@
 #include "dlis/PublicIFLR.h"
+#include "dlis/BigEndian.h"
 
 #include "dlis/DLIS_Value.h"
 #include "dlis/RepresentationCodes.h"
@@ -16,10 +17,7 @@ using namespace DLIS_file;
 
 namespace {
 
-inline uint32_t U32(const char* p) {
-  return (uint32_t(uint8_t(p[0])) << 24) | (uint32_t(uint8_t(p[1])) << 16) | (uint32_t(uint8_t(p[2])) << 8) |
-         uint32_t(uint8_t(p[3]));
-}
+using DLIS_file::big_endian::U32;
 
 // The common fixed-size codes decoded in place, exactly as ConvertToFloatingPoint
 // decodes them; false for codes left to DLIS_Value.

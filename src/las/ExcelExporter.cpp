@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float kNullWhenNan = -999.25f;
+constexpr float kSheetNullWhenNan = -999.25f;
 // About 40 bytes of sheet XML per numeric cell: above this count the sheet
 // part may pass 4 GB.
 constexpr std::size_t kZip64Cells = 50'000'000;
@@ -131,7 +131,7 @@ void ExcelExporter::Export(QString const& path, DepthLogPass const& pass, std::s
 
   float nullValue = pass.GetNullValue();
   if (!std::isfinite(nullValue))
-    nullValue = kNullWhenNan;
+    nullValue = kSheetNullWhenNan;
   double const nullCell = CellValue(nullValue);
   for (std::size_t i = 0; i < count; ++i)
   {

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t npos = std::string::npos;
+constexpr std::size_t kNoPosition = std::string::npos;
 
 bool IsDigitByte(char c)
 {
@@ -51,13 +51,13 @@ std::optional<std::string> MatchNamedSection(std::string const& line, const char
   return name;
 }
 
-// Position of the last white-space byte of the line, or npos.
+// Position of the last white-space byte of the line, or kNoPosition.
 std::size_t LastWhiteSpace(std::string const& line)
 {
   for (std::size_t i = line.size(); i > 0; --i)
     if (IsLasWhiteSpace(line[i - 1]))
       return i - 1;
-  return npos;
+  return kNoPosition;
 }
 
 // From `pos`: optional white space, '|', optional white space, then a run of
@@ -73,7 +73,7 @@ std::optional<std::string> MatchBarAndName(std::string const& line, std::size_t 
   ++pos;
   while (pos < line.size() && IsLasWhiteSpace(line[pos]))
     ++pos;
-  if (lastWs != npos && lastWs >= pos)
+  if (lastWs != kNoPosition && lastWs >= pos)
     return std::nullopt;
   return line.substr(pos);
 }
@@ -86,14 +86,14 @@ std::optional<SectionLineMatcher::DataSection> MatchNamedData(std::string const&
 {
   const std::size_t lastWs = LastWhiteSpace(line);
   std::size_t tilde = line.find('~');
-  while (tilde != npos)
+  while (tilde != kNoPosition)
   {
     const std::size_t nameStart = tilde + 1;
     std::size_t limit = nameStart;
     while (limit < line.size() && !IsLineBreak(line[limit]))
       ++limit;
-    for (std::size_t p = limit >= 5 ? line.rfind("_Data", limit - 5) : npos;
-         p != npos && p >= nameStart; p = p == 0 ? npos : line.rfind("_Data", p - 1))
+    for (std::size_t p = limit >= 5 ? line.rfind("_Data", limit - 5) : kNoPosition;
+         p != kNoPosition && p >= nameStart; p = p == 0 ? kNoPosition : line.rfind("_Data", p - 1))
     {
       const std::size_t end = p + 5;
       // With the optional "[d]" first, then without it.
@@ -118,7 +118,7 @@ std::optional<SectionLineMatcher::DataSection> MatchWordData(std::string const& 
 {
   const std::string pattern = std::string("~") + word;
   const std::size_t lastWs = LastWhiteSpace(line);
-  for (std::size_t p = line.find(pattern); p != npos; p = line.find(pattern, p + 1))
+  for (std::size_t p = line.find(pattern); p != kNoPosition; p = line.find(pattern, p + 1))
     if (auto definition = MatchBarAndName(line, p + pattern.size(), lastWs))
       return SectionLineMatcher::DataSection{word, *definition};
   return std::nullopt;
@@ -148,7 +148,7 @@ std::optional<SectionLineMatcher::DataSection> SectionLineMatcher::MatchDataWith
 
 std::optional<std::string> SectionLineMatcher::MatchAscii(std::string const& line)
 {
-  for (std::size_t p = line.find('~'); p != npos; p = line.find('~', p + 1))
+  for (std::size_t p = line.find('~'); p != kNoPosition; p = line.find('~', p + 1))
   {
     if (p + 6 > line.size())
       break;

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr std::size_t kBufferSize = 1 << 20;
+constexpr std::size_t kReadBlockSize = 1 << 20;
 
 template <typename T>
 T FromLittle(T value)
@@ -24,7 +24,7 @@ InFile::InFile(std::string const& path)
   auto const length = std::filesystem::file_size(fsPath, error);
   size_ = error ? 0 : static_cast<std::uint64_t>(length);
   // A buffer no larger than the file: small projects need no megabyte.
-  std::size_t const bufferSize = static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize, size_ + 1));
+  std::size_t const bufferSize = static_cast<std::size_t>(std::min<std::uint64_t>(kReadBlockSize, size_ + 1));
   buffer_.reset(new char[bufferSize]);
   stream_.rdbuf()->pubsetbuf(buffer_.get(), static_cast<std::streamsize>(bufferSize));
   stream_.open(fsPath, std::ios::in | std::ios::binary);

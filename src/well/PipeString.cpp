@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 PipeString::DiameterInterval EmptyDiameterInterval()
 {
-  return {Diameter(kInfinity), Diameter(-kInfinity)};
+  return {Diameter(kInf), Diameter(-kInf)};
 }
 
 void Widen(PipeString::DiameterInterval& interval, Diameter const& value)
@@ -25,8 +25,8 @@ void Widen(PipeString::DiameterInterval& interval, Diameter const& value)
 
 PipeString::PipeString(QString const& name, Depth const& setDepth, bool isTubing,
                        std::vector<PipeComponent> const& components)
-  : name_(name), set_depth_(setDepth), is_tubing_(isTubing), cement_top_(kInfinity),
-    cement_bottom_(-kInfinity), od_interval_(EmptyDiameterInterval()),
+  : name_(name), set_depth_(setDepth), is_tubing_(isTubing), cement_top_(kInf),
+    cement_bottom_(-kInf), od_interval_(EmptyDiameterInterval()),
     id_interval_(EmptyDiameterInterval())
 {
   FindNominalDiameters(components);

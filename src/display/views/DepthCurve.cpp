@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kFloatInf = std::numeric_limits<float>::infinity();
 
 // The curve's channel length in metres (last - first depth); NaN when gone.
 double ChannelSpan(std::shared_ptr<BaseDepthDataChannel const> const& channel)
@@ -25,8 +25,8 @@ DepthCurve::DepthCurve(std::weak_ptr<BaseDepthDataChannel const> channel) : chan
 {
   // Missing samples are NaN in memory; only finite samples make up the range.
   if (auto locked = channel_.lock()) {
-    float low = kInf;
-    float high = -kInf;
+    float low = kFloatInf;
+    float high = -kFloatInf;
     for (float const* p = locked->begin(); p != locked->end(); ++p) {
       float const v = *p;
       if (!std::isfinite(v))
@@ -62,8 +62,8 @@ void DepthCurve::BuildLevels(float const* samples, std::size_t count, std::vecto
     float const c = samples[3 * b + 1];
     float const d = samples[3 * b + 2];
     // NaN compares false, so it never enters a bin.
-    float high = -kInf;
-    float low = kInf;
+    float high = -kFloatInf;
+    float low = kFloatInf;
     high = a > high ? a : high;
     low = a < low ? a : low;
     high = c > high ? c : high;
@@ -73,7 +73,7 @@ void DepthCurve::BuildLevels(float const* samples, std::size_t count, std::vecto
     level0[b] = CurveBin{high, low};
   }
   if (full < level0.size()) {
-    CurveBin bin{-kInf, kInf};
+    CurveBin bin{-kFloatInf, kFloatInf};
     for (std::size_t k = 3 * full; k < count; ++k) {
       if (samples[k] > bin.max)
         bin.max = samples[k];
@@ -88,7 +88,7 @@ void DepthCurve::BuildLevels(float const* samples, std::size_t count, std::vecto
     Level& next = nextLevel((levels[belowIndex].size() + 2) / 3);
     Level const& below = levels[belowIndex];
     for (std::size_t b = 0; b < next.size(); ++b) {
-      CurveBin bin{-kInf, kInf};
+      CurveBin bin{-kFloatInf, kFloatInf};
       std::size_t const end = std::min(below.size(), 3 * b + 3);
       for (std::size_t k = 3 * b; k < end; ++k) {
         if (below[k].max > bin.max)

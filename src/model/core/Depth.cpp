@@ -8,7 +8,7 @@ namespace {
 
 // Named registration, so that both types are also known by name (queued
 // string-based connections, QMetaType::fromName).
-const int registered = [] {
+const int depthTypesRegistered = [] {
   qRegisterMetaType<Depth>("Depth");
   qRegisterMetaType<GenericInterval<Depth>>("GenericInterval<Depth>");
   return 0;

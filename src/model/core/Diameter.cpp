@@ -17,7 +17,7 @@ Area Diameter::GetCrossSection() const
 
 namespace {
 
-const int registered = [] {
+const int diameterTypeRegistered = [] {
   qRegisterMetaType<Diameter>("Diameter");
   return 0;
 }();

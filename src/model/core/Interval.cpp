@@ -34,7 +34,7 @@ void Interval::Sort()
 
 namespace {
 
-const int registered = [] {
+const int intervalTypeRegistered = [] {
   qRegisterMetaType<Interval>("Interval");
   return 0;
 }();

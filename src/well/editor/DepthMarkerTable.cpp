@@ -8,15 +8,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-QString DepthCell(Depth const& depth)
-{
-  return depth.GetString_settings_unit(2, false);
-}
-
-}  // namespace
-
 DepthMarkerModel::DepthMarkerModel(QObject* parent) : RowListModel(parent) {}
 
 DepthMarkerModel::DepthMarkerModel(QList<DepthMarker> const& markers, QObject* parent)

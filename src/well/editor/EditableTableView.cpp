@@ -1,6 +1,7 @@
 #include "well/editor/EditableTableView.h"
 
 #include "model/core/Corevantis.h"
+#include "model/core/Length.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -79,4 +80,9 @@ QStringList EditableTableView::ClipboardLines()
   if (!lines.isEmpty() && lines.last().isEmpty())
     lines.removeLast();
   return lines;
+}
+
+QString DepthCell(Length const& depth)
+{
+  return depth.GetString_settings_unit(2, false);
 }

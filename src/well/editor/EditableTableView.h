@@ -3,6 +3,11 @@
 #include <QStringList>
 #include <QTableView>
 
+class Length;
+
+// A depth or length as the well tables show it: the settings unit, two decimals.
+QString DepthCell(Length const& depth);
+
 // The common ground of the well-details item tables: Ctrl+C copies the
 // selected rows (one line per row, in selection order), Ctrl+V appends rows
 // parsed from the clipboard and shows a parse error in a message box, and

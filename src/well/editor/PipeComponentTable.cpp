@@ -12,11 +12,6 @@
 
 namespace {
 
-QString DepthCell(Length const& depth)
-{
-  return depth.GetString_settings_unit(2, false);
-}
-
 bool IsMissing(float value)
 {
   return value == static_cast<float>(Diameter::INVALID_VALUE);

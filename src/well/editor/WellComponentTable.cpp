@@ -11,11 +11,6 @@
 
 namespace {
 
-QString DepthCell(Depth const& depth)
-{
-  return depth.GetString_settings_unit(2, false);
-}
-
 // The type numbers in the order of the drop-down list.
 constexpr int TYPE_ORDER[] = {0, 5, 14, 6, 10, 7, 2, 17, 15, 19, 9, 8, 4, 3, 13, 1, 18, 11, 12, 16};
 

@@ -9,15 +9,6 @@
 #include <stdexcept>
 #include <utility>
 
-namespace {
-
-QString DepthCell(Depth const& depth)
-{
-  return depth.GetString_settings_unit(2, false);
-}
-
-}  // namespace
-
 ZoneModel::ZoneModel(QObject* parent) : RowListModel(parent) {}
 
 ZoneModel::ZoneModel(QList<Zone> const& zones, QObject* parent) : RowListModel(zones, parent) {}
