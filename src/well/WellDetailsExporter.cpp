@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -113,17 +114,33 @@ QString WellDetailsExporter::ExportFilePath(QString const& wellName)
 void WellDetailsExporter::SaveToFile(QString const& wellName)
 {
   QString const path = ExportFilePath(wellName);
-  QByteArray const bytes = QJsonDocument(BuildDocument(wellName)).toJson(QJsonDocument::Indented);
-  QSaveFile file(path);
-  bool const saved = QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) &&
-                     file.write(bytes) == bytes.size() && file.commit();
-  if (!saved)
+  try
   {
-    file.cancelWriting();
-    ShowResult(QStringLiteral("Couldn't save file"));
+    WriteFile(path, wellName);
+  }
+  catch (std::runtime_error const& error)
+  {
+    ShowResult(QString::fromStdString(error.what()));
     return;
   }
   ShowResult(QStringLiteral("Data exported to file: ") + path);
+}
+
+void WellDetailsExporter::WriteFile(QString const& path, QString const& wellName) const
+{
+  QByteArray const bytes = QJsonDocument(BuildDocument(wellName)).toJson(QJsonDocument::Indented);
+  bool const existed = QFileInfo(path).isFile();
+  // Written beside the destination, which is replaced only by a complete file.
+  QSaveFile file(path);
+  bool const saved = QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) &&
+                     file.write(bytes) == bytes.size() && file.commit();
+  if (saved)
+    return;
+  QString message = QStringLiteral("Couldn't save file %1: %2").arg(path, file.errorString());
+  file.cancelWriting();
+  if (existed)
+    message += QStringLiteral(". The previous file is unchanged.");
+  throw std::runtime_error(message.toStdString());
 }
 
 QString WellDetailsExporter::ConvertComponentTypeToJsonString(WellComponentType const& type) const
