@@ -1,6 +1,8 @@
 // Every writer that replaces a user's file, on a full disk, in a read-only
 // folder and onto a folder: the old file stays byte for byte, no temporary
 // file is left, and the message names the cause.
+#include "FrameDataSupport.h"
+
 #include "common/TestData.h"
 #include "display/column/PdfGenerator.h"
 #include "dlis/DLIS_File.h"
@@ -142,7 +144,7 @@ protected:
       QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther |
                                         QFile::ReadGroup | QFile::ExeGroup);
     QString const las = inputs_.filePath("well.las");
-    ASSERT_TRUE(QFile::copy(cxtest::DataPath("las/sample_2.0.las"), las));
+    WriteAll(las, cxtest::LasFile(1000, 1100, 1, {"GR", "SP"}));
     LASFile file(las.toStdString());
     pass_ = std::make_shared<DepthLogPass>(file, las, LogPassIdentifier(1, "hash"), QPen());
     dlis_ = cxtest::DataPath("dlis/206_05a-_3_DWL_DWL_WIRE_258276498.DLIS").toStdString();
@@ -183,7 +185,7 @@ protected:
            LasGenerator::SelectionMap const selection{{frame, file.GetChannelOBNAMEs(frame)}};
            file.ReadData(selection);
            LasGenerator generator(file, std::make_shared<ProgressCounter>());
-           generator.ExportToLAS(selection, (folder + "/converted").toStdString(), frame, IntervalSelection_Struct{});
+           generator.ExportToLAS(selection, (folder + "/converted").toStdString(), IntervalSelection_Struct{});
          }},
         {"well-details JSON", named("details.json"),
          [](QString const& folder) {

@@ -197,9 +197,15 @@ TEST_F(FrameUnsavedWork, SaveOpenSaveGivesTheSameBytes)
   // Three passes sharing track names, imported against the order of their
   // keys, so that a reload in key order would list the channels otherwise.
   QStringList names{"a.las", "b.las", "c.las"};
-  Write("a.las", LasFile(1000, 1100, 10, {"GR", "CALI"}));
-  Write("b.las", LasFile(1050, 1150, 5, {"GR", "CALI", "SP"}));
-  Write("c.las", LasFile(990, 1080, 10, {"CALI", "SP"}));
+  // Each file describes its curves in its own words.
+  auto described = [](QByteArray text, QByteArray const& file) {
+    for (QByteArray const curve : {"GR", "CALI", "SP"})
+      text.replace(".API : " + curve + "\n", ".API : " + curve + " of " + file + "\n");
+    return text;
+  };
+  Write("a.las", described(LasFile(1000, 1100, 10, {"GR", "CALI"}), "a"));
+  Write("b.las", described(LasFile(1050, 1150, 5, {"GR", "CALI", "SP"}), "b"));
+  Write("c.las", described(LasFile(990, 1080, 10, {"CALI", "SP"}), "c"));
   auto key = [this](QString const& name) {
     return QCryptographicHash::hash(Path(name).toUtf8(), QCryptographicHash::Md5);
   };
@@ -216,6 +222,9 @@ TEST_F(FrameUnsavedWork, SaveOpenSaveGivesTheSameBytes)
       sizes[i] = 60 + 17 * static_cast<int>(i);
   splitter->setSizes(sizes);
   QTest::qWait(20);
+  // A second survey is the current one: the first one's window is not shown
+  // after the reload.
+  NewSurvey("S1");
   SaveAs(Path("p.cx1"));
   QByteArray const first = ReadAll(Path("p.cx1"));
 

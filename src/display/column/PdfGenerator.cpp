@@ -191,7 +191,11 @@ void PdfGenerator::DrawPdf(QString const& fileName, QList<BaseCombinedViewWidget
       throw std::runtime_error(PAINT_DEVICE_NOT_ACTIVE);
   }
 
-  bool const flushed = file.flush();
+  bool flushed = file.flush();
+  // A write cut short (the disk filled up) carries no cause; the next attempt
+  // meets it and says which.
+  if (!flushed)
+    flushed = file.flush();
   if (!flushed || file.error() != QFileDevice::NoError)
     throw std::runtime_error(temporary.FailureMessage(lead, file.errorString()).toStdString());
   file.close();
