@@ -107,6 +107,12 @@ void CorevantisFrame::resizeEvent(QResizeEvent* event)
 
 void CorevantisFrame::closeEvent(QCloseEvent* event)
 {
+  // Unsaved work goes only when the user says so.
+  if (!ConfirmUnsavedChanges())
+  {
+    event->ignore();
+    return;
+  }
   QCoreApplication::exit(0);
   QMainWindow::closeEvent(event);
 }

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -99,7 +100,10 @@ public:
   QString GenerateDateString() const;
   QString GenerateVersionString() const;
   QString GenerateVersionFilename() const;
+  // Sets the title and the project's modified flag.
   void SetCorevantisTitle(bool modified);
+  // Whether the project changed since it was last saved, opened or made new.
+  bool IsProjectModified() const { return projectModified; }
   void CheckForNewVersion();
   // The date text of a compiler date such as "Aug  7 2026" (07-Aug-2026).
   static QString DateStringFromBuildDate(QString const& buildDate);
@@ -235,8 +239,18 @@ public:
   // --- project files ---
   // Asks for the file and saves the project to it in the background.
   void SaveProject();
-  // Saves to the name as the save dialog would have given it.
-  void SaveProjectAs(QString name);
+  // Saves to the name as the save dialog would have given it; `done` gets
+  // the result. Returns whether a save was started (false for no name).
+  bool SaveProjectAs(QString name, std::function<void(bool)> done = {});
+  // Before the project goes (close, exit, new, open): asks "Save changes to
+  // the project?" when it is modified. True when the work may go: not
+  // modified, discarded, or saved successfully.
+  bool ConfirmUnsavedChanges();
+  // Saves to the project's file (asking for one when it has none) and waits
+  // for the result; true only when the file was written.
+  bool SaveProjectAndWait();
+  // Empties the project and the GUI, as "New Project" does without asking.
+  void ClearProject();
   QString ProposedProjectFileName() const;
   // Makes the path the project's file: "cx1_path", title, recent files.
   void AdjustForFileChange(QString const& path);
@@ -479,6 +493,7 @@ private:
   QPointer<ColumnWindow> currentColumnWindow;
   QHBoxLayout* centralLayout = nullptr;
   QString projectFilePath;
+  bool projectModified = false;
   DataContainerWrapper dataContainerWrapper;
   QPointer<DataBrowser> dataBrowser;
   ColumnWindowMap columnWindowMap;

@@ -26,6 +26,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -310,7 +311,10 @@ void CorevantisFrame::WireProjectCommands()
     connect(screensComboBox, &QComboBox::textActivated, this, &CorevantisFrame::OnScreensComboboxSelection);
   }
   recentFiles = std::make_unique<RecentFiles>(this, [this](QString const& path) {
-    RunGuarded("void CorevantisFrame::OnLoadRecent()", [&] { LoadProject(path); });
+    RunGuarded("void CorevantisFrame::OnLoadRecent()", [&] {
+      if (ConfirmUnsavedChanges())
+        LoadProject(path);
+    });
   });
   recentFiles->UpdateRecentFileActionList();
   if (recentFilesMenu)
@@ -376,10 +380,10 @@ void CorevantisFrame::SaveProject()
   SaveProjectAs(name);
 }
 
-void CorevantisFrame::SaveProjectAs(QString name)
+bool CorevantisFrame::SaveProjectAs(QString name, std::function<void(bool)> done)
 {
   if (QFileInfo(name).baseName().isEmpty())
-    return;
+    return false;
   if (QFileInfo(name).suffix() != "cx1")
     name += ".cx1";
   // Everything the worker writes besides the data is read here, on the GUI thread.
@@ -388,7 +392,45 @@ void CorevantisFrame::SaveProjectAs(QString name)
                                          std::move(records), name);
   StartProjectThread(thread);
   connect(thread, &ProjectSavingThread::resultReady, this, &CorevantisFrame::OnProjectSaved);
+  if (done)
+    connect(thread, &ProjectSavingThread::resultReady, this,
+            [done = std::move(done)](QString const&, bool ok, QString const&) { done(ok); });
   thread->start(QThread::InheritPriority);
+  return true;
+}
+
+bool CorevantisFrame::ConfirmUnsavedChanges()
+{
+  if (!projectModified)
+    return true;
+  QMessageBox box(QMessageBox::Question, tr("Corevantis"), tr("Save changes to the project?"),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec())
+  {
+  case QMessageBox::Save: return SaveProjectAndWait();
+  case QMessageBox::Discard: return true;
+  default: return false;
+  }
+}
+
+bool CorevantisFrame::SaveProjectAndWait()
+{
+  QString const name = !projectFilePath.isEmpty()
+                           ? projectFilePath
+                           : QFileDialog::getSaveFileName(this, tr("Save Corevantis File"), ProposedProjectFileName(),
+                                                          tr("Corevantis File (*.cx1)"));
+  // The save reports on the GUI thread; the loop runs until it has.
+  std::optional<bool> saved;
+  QEventLoop loop;
+  if (!SaveProjectAs(name, [&saved, &loop](bool ok) {
+        saved = ok;
+        loop.quit();
+      }))
+    return false;
+  if (!saved)
+    loop.exec();
+  return saved.value_or(false);
 }
 
 void CorevantisFrame::StartProjectThread(QThread* thread)
@@ -425,6 +467,8 @@ void CorevantisFrame::AdjustForFileChange(QString const& path)
 void CorevantisFrame::OnLoadProject()
 {
   RunGuarded("void CorevantisFrame::OnLoadProject()", [&] {
+    if (!ConfirmUnsavedChanges())
+      return;
     QString const name = QFileDialog::getOpenFileName(this, tr("Open Corevantis File"),
                                                       SettingsSingleton::Instance()->GetCx1Path(),
                                                       tr("Corevantis File (*.cx1)"));
@@ -436,14 +480,20 @@ void CorevantisFrame::OnLoadProject()
 void CorevantisFrame::OnNewProject()
 {
   RunGuarded("void CorevantisFrame::OnNewProject()", [&] {
-    ClearAll();
-    UpdateMfcMenuBar();
-    if (passesToolBar)
-      passesToolBar->setEnabled(false);
-    SetupDataBrowser();
-    projectFilePath.clear();
-    SetCorevantisTitle(false);
+    if (ConfirmUnsavedChanges())
+      ClearProject();
   });
+}
+
+void CorevantisFrame::ClearProject()
+{
+  ClearAll();
+  UpdateMfcMenuBar();
+  if (passesToolBar)
+    passesToolBar->setEnabled(false);
+  SetupDataBrowser();
+  projectFilePath.clear();
+  SetCorevantisTitle(false);
 }
 
 void CorevantisFrame::LoadProject(QString const& path)
@@ -464,7 +514,7 @@ void CorevantisFrame::LoadProject(QString const& path)
     ShowPlainMessage("Exception cought while restoring " + path + ": " + QString::fromUtf8(error.what()));
     return;
   }
-  OnNewProject();
+  ClearProject();
   auto* thread = new ProjectLoadingThread(dataContainerWrapper, path);
   StartProjectThread(thread);
   connect(thread, &ProjectLoadingThread::resultReady, this, &CorevantisFrame::OnCx1FileLoaded);
@@ -479,7 +529,7 @@ void CorevantisFrame::OnCx1FileLoaded(QString path, std::shared_ptr<ColumnWindow
     {
       ShowPlainMessage(message);
       // Nothing half-read stays behind.
-      OnNewProject();
+      ClearProject();
       dataContainerWrapper.GetWriteAccess(true).SetWellName(QString());
       return;
     }
@@ -514,7 +564,9 @@ void CorevantisFrame::RestoreGuiAfterDatacontainerLoad()
   {
     AddSurveyToGui(key, data.GetSurveyName(key));
     QPointer<ColumnWindow> window = columnWindowMap.GetColumnWindow(key);
-    for (QString const& hash : data.GetDepthLogIdentifierHashes(key))
+    // In the order the file holds them, so the tracks list their channels as
+    // they did when the project was saved.
+    for (QString const& hash : data.GetDepthLogIdentifierHashesInAddedOrder(key))
     {
       std::shared_ptr<DepthLogPass const> const pass = data.GetDepthLogPass(LogPassIdentifier(key, hash)).lock();
       if (!pass)
@@ -526,7 +578,7 @@ void CorevantisFrame::RestoreGuiAfterDatacontainerLoad()
       if (dataBrowser)
         dataBrowser->AddDepthLogPass(pass.get(), key);
     }
-    for (QString const& hash : data.GetTimeLogIdentifierHashes(key))
+    for (QString const& hash : data.GetTimeLogIdentifierHashesInAddedOrder(key))
     {
       std::weak_ptr<TimeLog const> const log = data.GetTimeLog(LogPassIdentifier(key, hash));
       if (window)

@@ -44,6 +44,7 @@ QString CorevantisFrame::GenerateVersionFilename() const
 
 void CorevantisFrame::SetCorevantisTitle(bool modified)
 {
+  projectModified = modified;
   if (projectFilePath.isEmpty())
   {
     setWindowTitle(GenerateVersionString());

@@ -11,6 +11,7 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -88,9 +89,11 @@ void ExcelExporter::Export(QString const& path, DepthLogPass const& pass, std::s
   ExportTarget target(path);
   QString const temporaryName = target.TemporaryName();
   QByteArray const fileName = QFile::encodeName(temporaryName);
-  // The library's own scratch files go into the private temporary folder too.
+  // The library's own scratch files go beside the new file too; it removes them.
   QByteArray const scratchFolder = QFile::encodeName(QFileInfo(temporaryName).absolutePath());
 
+  // A failed write leaves its cause in errno.
+  errno = 0;
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
   options.tmpdir = const_cast<char*>(scratchFolder.constData());

@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -76,6 +77,8 @@ LasExporter::LasExporter(QString const& path, DepthLogPass const& pass, std::sha
   {
     std::unique_ptr<std::streambuf> const filtered = filter ? filter(file) : nullptr;
     std::ostream out(filtered ? filtered.get() : &file);
+    // A failed write leaves its cause in errno.
+    errno = 0;
     WriteFile(out);
     out.flush();
     if (!out)

@@ -162,6 +162,16 @@ QList<QString> CombinedLogMap::GetTimeLogIdentifierHashes() const
   return timeLogs_.GetLogPassIdentifierHashes();
 }
 
+QList<QString> CombinedLogMap::GetDepthLogIdentifierHashesInAddedOrder() const
+{
+  return depthPasses_.GetLogPassIdentifierHashesInAddedOrder();
+}
+
+QList<QString> CombinedLogMap::GetTimeLogIdentifierHashesInAddedOrder() const
+{
+  return timeLogs_.GetLogPassIdentifierHashesInAddedOrder();
+}
+
 GenericInterval<Depth> CombinedLogMap::GetTotalDepthInterval() const
 {
   GenericInterval<Depth> total = depthPasses_.GetTotalDepthInterval();

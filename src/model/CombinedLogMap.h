@@ -55,6 +55,9 @@ public:
   QList<QString> GetDepthLogNames() const;
   QList<QString> GetDepthLogIdentifierHashes() const;
   QList<QString> GetTimeLogIdentifierHashes() const;
+  // The hashes in the order the passes were added (and are saved).
+  QList<QString> GetDepthLogIdentifierHashesInAddedOrder() const;
+  QList<QString> GetTimeLogIdentifierHashesInAddedOrder() const;
   GenericInterval<Depth> GetTotalDepthInterval() const;
 
   DepthLogPassMap& GetDepthLogPassMap() { return depthPasses_; }

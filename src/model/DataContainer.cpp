@@ -183,6 +183,18 @@ QList<QString> DataContainer::GetTimeLogIdentifierHashes(int surveyKey) const
   return survey ? survey->GetTimeLogIdentifierHashes() : QList<QString>();
 }
 
+QList<QString> DataContainer::GetDepthLogIdentifierHashesInAddedOrder(int surveyKey) const
+{
+  std::shared_ptr<Survey const> const survey = GetSurvey(surveyKey).lock();
+  return survey ? survey->GetDepthLogIdentifierHashesInAddedOrder() : QList<QString>();
+}
+
+QList<QString> DataContainer::GetTimeLogIdentifierHashesInAddedOrder(int surveyKey) const
+{
+  std::shared_ptr<Survey const> const survey = GetSurvey(surveyKey).lock();
+  return survey ? survey->GetTimeLogIdentifierHashesInAddedOrder() : QList<QString>();
+}
+
 QList<QString> DataContainer::GetDataChannelNames(LogPassIdentifier const& identifier) const
 {
   std::shared_ptr<Survey const> const survey = GetSurvey(identifier.surveyKey).lock();

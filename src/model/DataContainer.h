@@ -69,6 +69,9 @@ public:
   QList<QString> GetDepthLogNames(int surveyKey) const;
   QList<QString> GetDepthLogIdentifierHashes(int surveyKey) const;
   QList<QString> GetTimeLogIdentifierHashes(int surveyKey) const;
+  // The hashes in the order the passes were added, which a project file keeps.
+  QList<QString> GetDepthLogIdentifierHashesInAddedOrder(int surveyKey) const;
+  QList<QString> GetTimeLogIdentifierHashesInAddedOrder(int surveyKey) const;
   QList<QString> GetDataChannelNames(LogPassIdentifier const& identifier) const;
   int GetLogPassNumber(LogPassIdentifier const& identifier) const;
   LogPassProperties GetLogPassProperties(LogPassIdentifier const& identifier) const;

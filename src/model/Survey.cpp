@@ -54,6 +54,16 @@ QList<QString> Survey::GetTimeLogIdentifierHashes() const
   return logMap_.GetTimeLogIdentifierHashes();
 }
 
+QList<QString> Survey::GetDepthLogIdentifierHashesInAddedOrder() const
+{
+  return logMap_.GetDepthLogIdentifierHashesInAddedOrder();
+}
+
+QList<QString> Survey::GetTimeLogIdentifierHashesInAddedOrder() const
+{
+  return logMap_.GetTimeLogIdentifierHashesInAddedOrder();
+}
+
 QList<QString> Survey::GetDataChannelNames(QString const& hash) const
 {
   return logMap_.GetDataChannelNames(hash);

@@ -35,6 +35,8 @@ public:
   QList<QString> GetDepthLogNames() const;
   QList<QString> GetDepthLogIdentifierHashes() const;
   QList<QString> GetTimeLogIdentifierHashes() const;
+  QList<QString> GetDepthLogIdentifierHashesInAddedOrder() const;
+  QList<QString> GetTimeLogIdentifierHashesInAddedOrder() const;
   QList<QString> GetDataChannelNames(QString const& hash) const;
   LogPassProperties GetLogPassProperties(QString const& hash) const;
   void SetLogPassProperties(QString const& hash, LogPassProperties const& properties);

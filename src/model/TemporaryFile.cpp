@@ -3,40 +3,172 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+// The folder's own cause for a failed create, in plain words where the
+// system's text would mislead.
+QString CreateErrorText(int error_number, QString const& folder)
+{
+  QFileInfo const info(folder);
+  if (error_number == ENOENT && !info.exists())
+    return QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder));
+  if ((error_number == EACCES || error_number == EPERM || error_number == EROFS) && info.isDir() && !info.isWritable())
+    return QStringLiteral("the folder %1 is read-only").arg(QDir::toNativeSeparators(folder));
+  return TemporaryFile::SystemErrorText(error_number);
+}
+
+}  // namespace
 
 TemporaryFile::TemporaryFile(QString const& destination_path) : destinationPath(destination_path)
 {
-  // QDir::tempPath() is empty when TMPDIR names a folder that does not exist.
-  QString const location = QDir::tempPath();
-  if (!location.isEmpty() && QFileInfo(location).isDir())
-    temporaryFolder.emplace();
+  // A link is followed: the file it names is the one replaced.
+  QFileInfo const destination(destinationPath);
+  if (destination.isSymLink() && !destination.symLinkTarget().isEmpty())
+    destinationPath = destination.symLinkTarget();
+}
+
+TemporaryFile::~TemporaryFile()
+{
+  if (!direct && !temporaryFilePath.isEmpty())
+    QFile::remove(temporaryFilePath);
+}
+
+QString TemporaryFile::SystemErrorText(int error_number)
+{
+  if (error_number == 0)
+    return QStringLiteral("the file could not be written");
+  return QString::fromStdString(std::generic_category().message(error_number));
+}
+
+void TemporaryFile::Fail(QString const& cause)
+{
+  errorString = cause;
+  if (!direct && !temporaryFilePath.isEmpty())
+    QFile::remove(temporaryFilePath);
+  temporaryFilePath.clear();
 }
 
 QString TemporaryFile::GetFullTemporaryFileName()
 {
-  if (!temporaryFolder || !temporaryFolder->isValid())
+  if (direct)
+    return destinationPath;
+  if (!temporaryFilePath.isEmpty())
+    return temporaryFilePath;
+  QFileInfo const destination(destinationPath);
+  if (destinationPath.isEmpty() || destinationPath.endsWith(QLatin1Char('/')) || destination.fileName().isEmpty())
+  {
+    Fail(QStringLiteral("no file name given"));
     return QString();
-  temporaryFilePath = temporaryFolder->filePath(QFileInfo(destinationPath).fileName());
-  return temporaryFilePath;
+  }
+  if (destination.isDir())
+  {
+    Fail(QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(destinationPath)));
+    return QString();
+  }
+  // A device or a pipe is written to as it is: there is no stored file to
+  // replace, and its folder is no place for files.
+  if (destination.exists() && !destination.isFile())
+  {
+    direct = true;
+    errorString.clear();
+    return destinationPath;
+  }
+  QString const folder = destination.absolutePath();
+  QByteArray const stem = QFile::encodeName(destination.absoluteFilePath());
+  for (int attempt = 0; attempt < 100; ++attempt)
+  {
+    QByteArray const candidate = stem + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
+    // 0666: the system's file-creation mask applies as to any new file.
+    int const descriptor = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0)
+    {
+      ::close(descriptor);
+      temporaryFilePath = QFile::decodeName(candidate);
+      errorString.clear();
+      return temporaryFilePath;
+    }
+    if (errno != EEXIST)
+    {
+      Fail(CreateErrorText(errno, folder));
+      return QString();
+    }
+  }
+  Fail(SystemErrorText(EEXIST));
+  return QString();
 }
 
 bool TemporaryFile::MoveTemporaryFileToDestination()
 {
-  if (temporaryFilePath.isEmpty() || destinationPath.isEmpty())
+  if (direct)
+    return true;
+  if (temporaryFilePath.isEmpty())
+  {
+    if (errorString.isEmpty())
+      errorString = QStringLiteral("no file was written");
     return false;
-  QFileInfo const destination(destinationPath);
-  if (!destination.exists())
-    return QFile::rename(temporaryFilePath, destinationPath);
-  // A folder is never moved aside to make room for a file.
-  if (destination.isDir())
-    return false;
+  }
+  QByteArray const temporary = QFile::encodeName(temporaryFilePath);
+  QByteArray const destination = QFile::encodeName(destinationPath);
 
-  QString const backup = destinationPath + ".tmp";
-  QFile::rename(destinationPath, backup);
-  bool const moved = QFile::rename(temporaryFilePath, destinationPath);
-  if (moved)
-    QFile::remove(backup);
-  else
-    QFile::rename(backup, destinationPath);
-  return moved;
+  // The new content is on disk before any name changes.
+  int const descriptor = ::open(temporary.constData(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0)
+  {
+    Fail(SystemErrorText(errno));
+    return false;
+  }
+  struct stat previous{};
+  bool const existed = ::stat(destination.constData(), &previous) == 0;
+  if (existed && S_ISDIR(previous.st_mode))
+  {
+    ::close(descriptor);
+    Fail(QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(destinationPath)));
+    return false;
+  }
+  // An existing file keeps its permissions where the system lets it.
+  if (existed)
+    (void)::fchmod(descriptor, previous.st_mode & 07777);
+  if (::fsync(descriptor) != 0)
+  {
+    int const error = errno;
+    ::close(descriptor);
+    Fail(SystemErrorText(error));
+    return false;
+  }
+  ::close(descriptor);
+
+  if (::rename(temporary.constData(), destination.constData()) != 0)
+  {
+    Fail(CreateErrorText(errno, QFileInfo(destinationPath).absolutePath()));
+    return false;
+  }
+  temporaryFilePath.clear();
+  errorString.clear();
+  // The rename itself reaches the disk with the folder.
+  int const folder = ::open(QFile::encodeName(QFileInfo(destinationPath).absolutePath()).constData(),
+                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0)
+  {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return true;
+}
+
+QString TemporaryFile::FailureMessage(QString const& lead, QString const& cause) const
+{
+  QString message = lead + QStringLiteral(": ") + cause;
+  if (!direct && QFileInfo(destinationPath).isFile())
+    message += QStringLiteral(". The previous file is unchanged.");
+  return message;
 }

@@ -15,6 +15,7 @@
 
 #include <QtEndian>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -43,9 +44,10 @@ private:
 CX1SaveFile::CX1SaveFile(std::string const& path) : path_(path), buffer_(new char[kBufferSize])
 {
   stream_.rdbuf()->pubsetbuf(buffer_.get(), kBufferSize);
+  errno = 0;
   stream_.open(std::filesystem::u8path(path), std::ios::out | std::ios::binary | std::ios::trunc);
   if (!stream_.is_open())
-    throw std::ios_base::failure("Unable to create the project file " + path);
+    throw std::ios_base::failure("Unable to create the project file " + path, SystemError());
   WriteBytes(CX1::FILEFORMAT_MAGIC_WORD, std::strlen(CX1::FILEFORMAT_MAGIC_WORD));
   SaveInt(CX1::VERSION);
   SaveInt(0);
@@ -67,23 +69,33 @@ CX1SaveFile::~CX1SaveFile()
 
 void CX1SaveFile::close()
 {
+  errno = 0;
   stream_.flush();
   Check();
   stream_.close();
   if (stream_.fail())
-    throw std::ios_base::failure("Unable to write the project file " + path_);
+    throw std::ios_base::failure("Unable to write the project file " + path_, SystemError());
+}
+
+std::error_code CX1SaveFile::SystemError()
+{
+  // errno names what the failed system call met ("No space left on device").
+  if (errno != 0)
+    return {errno, std::generic_category()};
+  return std::io_errc::stream;
 }
 
 void CX1SaveFile::Check()
 {
   if (!stream_)
-    throw std::ios_base::failure("Unable to write the project file " + path_);
+    throw std::ios_base::failure("Unable to write the project file " + path_, SystemError());
 }
 
 void CX1SaveFile::WriteBytes(char const* data, std::uint64_t count)
 {
   if (count == 0)
     return;
+  errno = 0;
   stream_.write(data, static_cast<std::streamsize>(count));
   Check();
 }
@@ -106,9 +118,11 @@ void CX1SaveFile::SaveSettingsSize(std::uint64_t position)
   std::uint64_t const size = static_cast<std::uint64_t>(end) - position;
   if (size > 0xFFFFFFFFull)
     throw std::length_error("Section too large for the project file");
+  errno = 0;
   stream_.seekp(static_cast<std::streamoff>(position));
   Check();
   SaveUnsignedInt(static_cast<std::uint32_t>(size));
+  errno = 0;
   stream_.seekp(end);
   Check();
 }

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 class DataContainer;
@@ -151,6 +152,8 @@ public:
 private:
   void WriteBytes(char const* data, std::uint64_t count);
   void Check();
+  // The error of the last failed system call; errno is cleared before each one.
+  static std::error_code SystemError();
   void BeginSection(std::string const& name);
   void EndSection();
 

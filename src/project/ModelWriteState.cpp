@@ -61,11 +61,13 @@ void DataStorageMap::WriteState_DataStorageMap(CX1SaveFile& file) const
 void CombinedLogMap::WriteState_CombinedLogMap(CX1SaveFile& file) const
 {
   file.SaveGenericLogPassMap(static_cast<std::uint32_t>(depthPasses_.size()));
-  for (auto const& entry : depthPasses_.GetMap())
-    entry.second->WriteState_SpecializedLogPass(file);
+  // In the order the passes were added: a reloaded survey adds them again in
+  // this order, and every track lists its channels as before.
+  for (auto const& pass : depthPasses_.GetPassesInAddedOrder())
+    pass->WriteState_SpecializedLogPass(file);
   file.SaveGenericLogPassMap(static_cast<std::uint32_t>(timeLogs_.size()));
-  for (auto const& entry : timeLogs_.GetMap())
-    entry.second->WriteState_SpecializedLogPass(file);
+  for (auto const& log : timeLogs_.GetPassesInAddedOrder())
+    log->WriteState_SpecializedLogPass(file);
 }
 
 void Survey::WriteState_Survey(CX1SaveFile& file) const

@@ -11,7 +11,9 @@
 
 #include <QFileInfo>
 
+#include <ios>
 #include <stdexcept>
+#include <system_error>
 
 void WriteProject(CX1SaveFile& file, DataContainer const& container, std::optional<int> currentSurveyKey,
                   ColumnWindowRecords const& columnWindows)
@@ -28,28 +30,40 @@ void WriteProject(CX1SaveFile& file, DataContainer const& container, std::option
     file.SaveColumnWindowRecord(columnWindows.at(key));
 }
 
-QString ProjectMoveFailedMessage(QString const& path)
+namespace
 {
-  QString message = "The saved project could not be moved onto " + path + "; the previous file is unchanged";
-  if (QFileInfo::exists(path + ".tmp"))
-    message += " (remove or rename " + path + ".tmp first)";
-  return message;
+
+// The system's cause carried by a failed project write.
+QString WriteFailureCause(std::ios_base::failure const& error)
+{
+  std::error_code const code = error.code();
+  if (code.category() == std::generic_category() || code.category() == std::system_category())
+    return TemporaryFile::SystemErrorText(code.value());
+  return TemporaryFile::SystemErrorText(0);
 }
+
+}  // namespace
 
 void SaveProjectFile(QString const& path, DataContainer const& container, std::optional<int> currentSurveyKey,
                      ColumnWindowRecords const& columnWindows)
 {
+  QString const lead = "Unable to save the project to " + path;
   TemporaryFile temporary(path);
   QString const temporaryName = temporary.GetFullTemporaryFileName();
   if (temporaryName.isEmpty())
-    throw std::runtime_error(ProjectMoveFailedMessage(path).toStdString());
+    throw std::runtime_error(temporary.FailureMessage(lead).toStdString());
+  try
   {
     CX1SaveFile file(temporaryName.toStdString());
     WriteProject(file, container, currentSurveyKey, columnWindows);
     file.close();
   }
+  catch (std::ios_base::failure const& error)
+  {
+    throw std::runtime_error(temporary.FailureMessage(lead, WriteFailureCause(error)).toStdString());
+  }
   if (!temporary.MoveTemporaryFileToDestination())
-    throw std::runtime_error(ProjectMoveFailedMessage(path).toStdString());
+    throw std::runtime_error(temporary.FailureMessage(lead).toStdString());
 }
 
 ProjectLoadResult LoadProjectFile(QString const& path, DataContainerWrapper& container)

@@ -29,14 +29,12 @@ struct ProjectLoadResult
 void WriteProject(CX1SaveFile& file, DataContainer const& container, std::optional<int> currentSurveyKey,
                   ColumnWindowRecords const& columnWindows);
 
-// Saves a project to path through a private temporary folder: the
+// Saves a project to path through a temporary file beside it: the
 // destination is replaced only by a complete file. Throws on any failure,
-// leaving the previous file as it was.
+// leaving the previous file as it was; a failed write or move throws
+// std::runtime_error naming the cause.
 void SaveProjectFile(QString const& path, DataContainer const& container, std::optional<int> currentSurveyKey,
                      ColumnWindowRecords const& columnWindows);
-
-// The text of a save whose file could not be put in place.
-QString ProjectMoveFailedMessage(QString const& path);
 
 // Reads a project file into the container (well details through silent write
 // access, everything else through non-silent access) and returns the

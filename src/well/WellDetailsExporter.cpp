@@ -10,7 +10,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cmath>
+#include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -113,17 +116,43 @@ QString WellDetailsExporter::ExportFilePath(QString const& wellName)
 void WellDetailsExporter::SaveToFile(QString const& wellName)
 {
   QString const path = ExportFilePath(wellName);
-  QByteArray const bytes = QJsonDocument(BuildDocument(wellName)).toJson(QJsonDocument::Indented);
-  QSaveFile file(path);
-  bool const saved = QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) &&
-                     file.write(bytes) == bytes.size() && file.commit();
-  if (!saved)
+  try
   {
-    file.cancelWriting();
-    ShowResult(QStringLiteral("Couldn't save file"));
+    WriteFile(path, wellName);
+  }
+  catch (std::runtime_error const& error)
+  {
+    ShowResult(QString::fromStdString(error.what()));
     return;
   }
   ShowResult(QStringLiteral("Data exported to file: ") + path);
+}
+
+void WellDetailsExporter::WriteFile(QString const& path, QString const& wellName) const
+{
+  QByteArray const bytes = QJsonDocument(BuildDocument(wellName)).toJson(QJsonDocument::Indented);
+  bool const existed = QFileInfo(path).isFile();
+  auto fail = [&](QString const& cause) {
+    QString message = QStringLiteral("Couldn't save file %1: %2").arg(path, cause);
+    if (existed)
+      message += QStringLiteral(". The previous file is unchanged.");
+    throw std::runtime_error(message.toStdString());
+  };
+  // Written beside the destination, which is replaced only by a complete file.
+  // Unbuffered: a write cut short (a full disk) shows at once, with errno
+  // naming the cause.
+  QSaveFile file(path);
+  if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    fail(file.errorString());
+  errno = 0;
+  if (file.write(bytes) != bytes.size())
+  {
+    int const error = errno;
+    file.cancelWriting();
+    fail(error != 0 ? QString::fromStdString(std::generic_category().message(error)) : file.errorString());
+  }
+  if (!file.commit())
+    fail(file.errorString());
 }
 
 QString WellDetailsExporter::ConvertComponentTypeToJsonString(WellComponentType const& type) const

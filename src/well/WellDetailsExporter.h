@@ -23,6 +23,9 @@ public:
   // Writes "<download folder>/<well name>_export.json" and reports the result
   // in a message box; a failed write is reported, never taken as success.
   void SaveToFile(QString const& wellName);
+  // Writes the document for the well name to path, replacing a file there
+  // only by a complete one. Throws std::runtime_error naming the cause.
+  void WriteFile(QString const& path, QString const& wellName) const;
 
   QString ConvertComponentTypeToJsonString(WellComponentType const& type) const;
 

@@ -133,8 +133,8 @@ TEST_F(FrameDialogCommands, PdfIsWrittenOrItsFailureShown)
   };
   Case const cases[] = {
       {Path("missing/out.pdf"), "200",
-       "Paint-device not active. Try to close the PDF-file being written to if it is already open in another "
-       "application"},
+       "Could not write the PDF file " + Path("missing/out.pdf") + ": the folder " + Path("missing") +
+           " does not exist"},
       {"/dev/full", "200", "Could not write the PDF file /dev/full: "},
       {Path("zero.pdf"), "0", "PDF page height out of range for scale 1:0"},
   };

@@ -157,7 +157,8 @@ TEST_F(FrameDlis, FailuresAndCancelledFolder)
   }).Then(CloseBox(&shown));
   Action("&Convert DLIS to LAS")->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return NoJob() && script.Remaining() == 0; }, 60000));
-  EXPECT_EQ(shown.text, "Unable to write LAS file: " + gone + "/206_05a-_3_DWL_DWL_WIRE_258276498.2000T.las");
+  EXPECT_EQ(shown.text, "Unable to write LAS file: " + gone + "/206_05a-_3_DWL_DWL_WIRE_258276498.2000T.las: the folder " +
+                           gone + " does not exist");
   EXPECT_FALSE(shown.hasParent);
 }
 

@@ -83,7 +83,8 @@ TEST_F(FrameExport, FailureShowsOneParentlessBoxWithTheText)
   ASSERT_TRUE(QTest::qWaitFor([&] { return script.Remaining() == 1; }, 5000));
   QTest::qWait(50);
   EXPECT_EQ(script.Remaining(), 1u);
-  EXPECT_EQ(shown.text, "Unable to move the exported file to: " + path);
+  EXPECT_EQ(shown.text,
+            "Unable to write file: " + path + ": the folder " + folder_.filePath("missing") + " does not exist");
   EXPECT_FALSE(shown.hasParent);
   EXPECT_EQ(frame_->GetBusyCount(), 0);
 }

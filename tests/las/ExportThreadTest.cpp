@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <string_view>
 
 namespace {
@@ -105,56 +104,32 @@ TEST_F(ExportThread, FailuresReachTheResultAndLeaveOldFilesAndNoTemporaryFile)
     {
       QString name;
       QString path;
-      std::function<void()> prepare;
       std::shared_ptr<DepthLogPass> pass;
       QString message;
     };
     Case const cases[] = {
-        {"expired pass", target, {}, nullptr, "The log pass no longer exists. Nothing was exported."},
-        {"missing folder", missing, {}, pass_, "Unable to move the exported file to: " + missing},
-        {"stale backup", target,
-         [&] {
-           QFile old(target);
-           ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-           old.write("old");
-           old.close();
-           QFile backup(target + ".tmp");
-           ASSERT_TRUE(backup.open(QIODevice::WriteOnly));
-           backup.write("backup");
-         },
-         pass_,
-         "Unable to move the exported file to: " + target + "\nRemove " + target + ".tmp and export again."},
-        {"temporary folder missing", target, [] { qputenv("TMPDIR", "/nonexistent-folder-for-exports"); }, pass_,
-         "Unable to create a temporary file for: " + target},
-        {"empty name", "", {}, pass_, "Unable to write file: "},
-        {"folder name", Path("sub/"), {}, pass_, "Unable to write file: " + Path("sub/")},
-        {"existing folder", Path("sub"), {}, pass_, "Unable to write file: " + Path("sub")},
+        {"expired pass", target, nullptr, "The log pass no longer exists. Nothing was exported."},
+        {"missing folder", missing, pass_,
+         "Unable to write file: " + missing + ": the folder " + Path("missing") + " does not exist"},
+        {"empty name", "", pass_, "Unable to write file: : no file name given"},
+        {"folder name", Path("sub/"), pass_, "Unable to write file: " + Path("sub/") + ": no file name given"},
+        {"existing folder", Path("sub"), pass_,
+         "Unable to write file: " + Path("sub") + ": " + Path("sub") + " is a folder"},
     };
     for (Case const& c : cases)
     {
       SCOPED_TRACE((extension + " " + c.name).toStdString());
-      QFile::remove(target);
-      QFile::remove(target + ".tmp");
-      qputenv("TMPDIR", QFile::encodeName(scratch_.path()));
-      if (c.prepare)
-        c.prepare();
       std::weak_ptr<DepthLogPass const> pass = c.pass;
       Result const result = RunThread(pass, c.path, las);
       EXPECT_FALSE(result.success);
       EXPECT_EQ(result.message, c.message);
-      if (c.name == "stale backup")
-      {
-        EXPECT_EQ(ReadBytes(target), "old");
-        EXPECT_EQ(ReadBytes(target + ".tmp"), "backup");
-      }
-      else
-      {
-        EXPECT_FALSE(QFileInfo(c.path).isFile());
-      }
+      EXPECT_FALSE(QFileInfo(c.path).isFile());
       if (c.name == "existing folder")
       {
         EXPECT_TRUE(QFileInfo(c.path).isDir());
       }
+      EXPECT_EQ(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                QStringList{"sub"});
       EXPECT_TRUE(QDir(scratch_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     }
   }
@@ -203,10 +178,13 @@ TEST_F(ExportThread, AFailedWriteKeepsTheOldFile)
   }
   catch (std::exception const& e)
   {
-    EXPECT_EQ(QString::fromUtf8(e.what()), "Unable to write file: " + target);
+    QString const message = QString::fromUtf8(e.what());
+    EXPECT_TRUE(message.startsWith("Unable to write file: " + target + ": ")) << e.what();
+    EXPECT_TRUE(message.endsWith(". The previous file is unchanged.")) << e.what();
   }
   EXPECT_EQ(ReadBytes(target), "old content");
-  EXPECT_FALSE(QFile::exists(target + ".tmp"));
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList{"well.las"});
 }
 
 TEST_F(ExportThread, SheetLimitsFailBeforeAnythingIsWritten)

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 namespace {
 
 void WriteText(QString const& path, QByteArray const& text)
@@ -24,20 +26,12 @@ QByteArray ReadText(QString const& path)
   return file.readAll();
 }
 
-// Writes `text` through a TemporaryFile for `destination` and returns the move's result
-// together with the temporary folder, which must be gone once the object is.
-std::pair<bool, QString> WriteThrough(QString const& destination, QByteArray const& text)
+QStringList Entries(QString const& folder)
 {
-  TemporaryFile temporary(destination);
-  QString const name = temporary.GetFullTemporaryFileName();
-  EXPECT_FALSE(name.isEmpty());
-  EXPECT_EQ(QFileInfo(name).fileName(), QFileInfo(destination).fileName());
-  WriteText(name, text);
-  bool const moved = temporary.MoveTemporaryFileToDestination();
-  return {moved, QFileInfo(name).absolutePath()};
+  return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name);
 }
 
-TEST(TemporaryFileTest, ReplacesTheDestinationOnlyWhenTheMoveSucceeds)
+TEST(TemporaryFileTest, ReplacesTheDestinationFromBesideIt)
 {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -47,68 +41,129 @@ TEST(TemporaryFileTest, ReplacesTheDestinationOnlyWhenTheMoveSucceeds)
   {
     const char* name;
     QByteArray oldContent;  // empty: no file before
-    bool staleBackup;
-    QString destination;
-    bool expectMoved;
+    bool staleBackup;       // a "<name>.tmp" of an older program stays as it is
   };
   Case const cases[] = {
-      {"new path", {}, false, target, true},
-      {"existing file replaced", "old", false, target, true},
-      {"stale backup blocks the move", "old", true, target, false},
-      {"missing folder", {}, false, folder.filePath("missing/well.las"), false},
+      {"new path", {}, false},
+      {"existing file replaced", "old", false},
+      {"a stale backup does not block the move", "old", true},
   };
-  for (Case const& c : cases) {
+  for (Case const& c : cases)
+  {
     SCOPED_TRACE(c.name);
-    QFile::remove(target);
-    QFile::remove(target + ".tmp");
+    for (QString const& entry : Entries(folder.path()))
+      QFile::remove(folder.filePath(entry));
     if (!c.oldContent.isEmpty())
       WriteText(target, c.oldContent);
     if (c.staleBackup)
       WriteText(target + ".tmp", "backup");
 
-    auto const [moved, temporaryFolder] = WriteThrough(c.destination, "new");
-
-    EXPECT_EQ(moved, c.expectMoved);
-    EXPECT_FALSE(QDir(temporaryFolder).exists());
-    if (c.expectMoved) {
-      EXPECT_EQ(ReadText(c.destination), "new");
-      EXPECT_FALSE(QFile::exists(c.destination + ".tmp"));
-    } else if (c.staleBackup) {
-      EXPECT_EQ(ReadText(target), c.oldContent);
-      EXPECT_EQ(ReadText(target + ".tmp"), "backup");
-    } else {
-      EXPECT_FALSE(QFile::exists(c.destination));
-    }
+    TemporaryFile temporary(target);
+    QString const name = temporary.GetFullTemporaryFileName();
+    ASSERT_FALSE(name.isEmpty()) << temporary.ErrorString().toStdString();
+    EXPECT_EQ(QFileInfo(name).absolutePath(), QFileInfo(target).absolutePath());
+    WriteText(name, "new");
+    EXPECT_EQ(ReadText(target), c.oldContent.isEmpty() ? QByteArray("<missing>") : c.oldContent);
+    EXPECT_TRUE(temporary.MoveTemporaryFileToDestination());
+    EXPECT_EQ(ReadText(target), "new");
+    QStringList expected{"well.las"};
+    if (c.staleBackup)
+      expected.append("well.las.tmp");
+    EXPECT_EQ(Entries(folder.path()), expected);
   }
 }
 
-TEST(TemporaryFileTest, AFolderAtTheDestinationIsNeverMovedAside)
+TEST(TemporaryFileTest, AFileNeverMovedGoesAndTheOldOneStays)
 {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  QString const destination = folder.filePath("well.las");
-  ASSERT_TRUE(QDir(folder.path()).mkdir("well.las"));
-  WriteText(destination + "/inside", "kept");
+  QString const target = folder.filePath("well.cx1");
+  WriteText(target, "old");
+  ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+  {
+    TemporaryFile temporary(target);
+    WriteText(temporary.GetFullTemporaryFileName(), "half");
+    EXPECT_EQ(Entries(folder.path()).size(), 2);
+  }
+  EXPECT_EQ(Entries(folder.path()), QStringList{"well.cx1"});
+  EXPECT_EQ(ReadText(target), "old");
 
-  EXPECT_FALSE(WriteThrough(destination, "new").first);
-  EXPECT_TRUE(QFileInfo(destination).isDir());
-  EXPECT_EQ(ReadText(destination + "/inside"), "kept");
-  EXPECT_FALSE(QFile::exists(destination + ".tmp"));
+  // A replaced file keeps its permissions.
+  TemporaryFile temporary(target);
+  WriteText(temporary.GetFullTemporaryFileName(), "new");
+  ASSERT_TRUE(temporary.MoveTemporaryFileToDestination());
+  QFileDevice::Permissions const modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                            QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                            QFile::WriteOther | QFile::ExeOther;
+  EXPECT_EQ(QFile::permissions(target) & modeBits, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
 }
 
-TEST(TemporaryFileTest, NoTemporaryFolderGivesAnEmptyNameAndNoMove)
+TEST(TemporaryFileTest, DestinationsWithoutAFileToMakeSayWhy)
 {
-  QByteArray const saved = qgetenv("TMPDIR");
-  qputenv("TMPDIR", "/nonexistent-folder-for-temporary-files");
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
+  WriteText(folder.filePath("sub/inside"), "kept");
+  struct Case
   {
-    TemporaryFile temporary(QDir::temp().filePath("x.las"));
+    QString destination;
+    QString cause;
+  };
+  Case const cases[] = {
+      {folder.filePath("missing/well.las"), "the folder " + folder.filePath("missing") + " does not exist"},
+      {folder.filePath("sub"), folder.filePath("sub") + " is a folder"},
+      {folder.filePath("sub/"), "no file name given"},
+      {QString(), "no file name given"},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.destination.toStdString());
+    TemporaryFile temporary(c.destination);
     EXPECT_TRUE(temporary.GetFullTemporaryFileName().isEmpty());
+    EXPECT_EQ(temporary.ErrorString(), c.cause);
     EXPECT_FALSE(temporary.MoveTemporaryFileToDestination());
+    EXPECT_EQ(temporary.FailureMessage("Unable to write"), "Unable to write: " + c.cause);
   }
-  if (saved.isNull())
-    qunsetenv("TMPDIR");
-  else
-    qputenv("TMPDIR", saved);
+  EXPECT_EQ(Entries(folder.path()), QStringList{"sub"});
+  EXPECT_EQ(ReadText(folder.filePath("sub/inside")), "kept");
+}
+
+TEST(TemporaryFileTest, TheMessageTellsOfThePreviousFileOnlyWhenThereIsOne)
+{
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QString const target = folder.filePath("well.las");
+  TemporaryFile absent(target);
+  EXPECT_EQ(absent.FailureMessage("Unable to write " + target, TemporaryFile::SystemErrorText(ENOSPC)),
+            "Unable to write " + target + ": No space left on device");
+  WriteText(target, "old");
+  TemporaryFile present(target);
+  EXPECT_EQ(present.FailureMessage("Unable to write " + target, TemporaryFile::SystemErrorText(EFBIG)),
+            "Unable to write " + target + ": File too large. The previous file is unchanged.");
+}
+
+TEST(TemporaryFileTest, LinksAreFollowedAndDevicesWrittenDirectly)
+{
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QString const target = folder.filePath("real.las");
+  QString const link = folder.filePath("link.las");
+  WriteText(target, "old");
+  ASSERT_TRUE(QFile::link(target, link));
+  {
+    TemporaryFile temporary(link);
+    WriteText(temporary.GetFullTemporaryFileName(), "new");
+    ASSERT_TRUE(temporary.MoveTemporaryFileToDestination());
+  }
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(ReadText(target), "new");
+  EXPECT_EQ(Entries(folder.path()), (QStringList{"link.las", "real.las"}));
+
+  if (!QFileInfo::exists("/dev/null"))
+    GTEST_SKIP() << "no /dev/null";
+  TemporaryFile device("/dev/null");
+  EXPECT_EQ(device.GetFullTemporaryFileName(), "/dev/null");
+  EXPECT_TRUE(device.MoveTemporaryFileToDestination());
 }
 
 }  // namespace

@@ -276,25 +276,25 @@ TEST_F(CX1FileTest, SavingReplacesTheDestinationOnlyWithACompleteFile)
   EXPECT_THROW(SaveProjectFile(destination, container_, std::nullopt, {}), std::length_error);
   EXPECT_EQ(ReadAll(destination), before);
 
-  // A stale backup blocks the move; the message says so.
+  // A backup an older version left is no obstacle and stays as it was.
   container_.SetWellName("W2");
   WriteAll(destination + ".tmp", "stale");
+  SaveProjectFile(destination, container_, std::nullopt, {});
+  EXPECT_NE(ReadAll(destination), before);
+  EXPECT_EQ(ReadAll(destination + ".tmp"), QByteArray("stale"));
+
+  // A missing folder fails with the cause.
   try
   {
-    SaveProjectFile(destination, container_, std::nullopt, {});
+    SaveProjectFile(Path("missing/x.cx1"), container_, std::nullopt, {});
     FAIL() << "no failure";
   }
   catch (std::runtime_error const& error)
   {
-    EXPECT_EQ(std::string(error.what()), ("The saved project could not be moved onto " + destination +
-                                          "; the previous file is unchanged (remove or rename " + destination +
-                                          ".tmp first)")
+    EXPECT_EQ(std::string(error.what()), ("Unable to save the project to " + Path("missing/x.cx1") +
+                                          ": the folder " + Path("missing") + " does not exist")
                                              .toStdString());
   }
-  EXPECT_EQ(ReadAll(destination), before);
-
-  // A missing folder fails too.
-  EXPECT_THROW(SaveProjectFile(Path("missing/x.cx1"), container_, std::nullopt, {}), std::runtime_error);
 }
 
 TEST_F(CX1FileTest, UnicodePathsOpen)

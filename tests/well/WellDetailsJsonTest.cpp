@@ -258,8 +258,12 @@ TEST_F(WellDetailsJsonTest, AFailedWriteIsReportedAsSuch)
   Write("Downloads", "not a folder");
   WellDetailsExporter exporter;
   QStringList const shown = RunClosingBoxes([&] { exporter.SaveToFile("W"); });
-  EXPECT_EQ(shown, QStringList{"Casing/Tubing Export|Couldn't save file"});
-  EXPECT_FALSE(QFile::exists(dir_.path() + "/Downloads/W_export.json"));
+  QString const path = dir_.path() + "/Downloads/W_export.json";
+  ASSERT_EQ(shown.size(), 1);
+  // The text names the file and the cause.
+  EXPECT_TRUE(shown[0].startsWith("Casing/Tubing Export|Couldn't save file " + path + ": ")) << shown[0].toStdString();
+  EXPECT_GT(shown[0].size(), ("Casing/Tubing Export|Couldn't save file " + path + ": ").size());
+  EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(WellDetailsJsonTest, WrittenStringsAndComponentsReadBack)

@@ -3,6 +3,7 @@
 #include "display/column/BaseCombinedViewWidget.h"
 #include "display/column/BaseScaleView.h"
 #include "display/views/DepthAxisRenderer.h"
+#include "model/TemporaryFile.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -161,9 +162,16 @@ void PdfGenerator::DrawPdf(QString const& fileName, QList<BaseCombinedViewWidget
   if (static_cast<long long>(headerHeight) + bodyHeight > INT_MAX)
     throw std::out_of_range("PDF page height out of range for scale 1:" + std::to_string(scale));
 
-  QFile file(fileName);
+  // The page is written beside the destination, which is replaced only by a
+  // complete file.
+  QString const lead = QStringLiteral("Could not write the PDF file %1").arg(fileName);
+  TemporaryFile temporary(fileName);
+  QString const temporaryName = temporary.GetFullTemporaryFileName();
+  if (temporaryName.isEmpty())
+    throw std::runtime_error(temporary.FailureMessage(lead).toStdString());
+  QFile file(temporaryName);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw std::runtime_error(PAINT_DEVICE_NOT_ACTIVE);
+    throw std::runtime_error(temporary.FailureMessage(lead, file.errorString()).toStdString());
 
   {
     QPdfWriter writer(&file);
@@ -241,12 +249,16 @@ void PdfGenerator::DrawPdf(QString const& fileName, QList<BaseCombinedViewWidget
       throw std::runtime_error(PAINT_DEVICE_NOT_ACTIVE);
   }
 
-  bool const flushed = file.flush();
+  bool flushed = file.flush();
+  // A write cut short (the disk filled up) carries no cause; the next attempt
+  // meets it and says which.
+  if (!flushed)
+    flushed = file.flush();
   if (!flushed || file.error() != QFileDevice::NoError)
-    throw std::runtime_error(
-        QStringLiteral("Could not write the PDF file %1: %2").arg(fileName, file.errorString()).toStdString());
+    throw std::runtime_error(temporary.FailureMessage(lead, file.errorString()).toStdString());
   file.close();
   if (file.error() != QFileDevice::NoError)
-    throw std::runtime_error(
-        QStringLiteral("Could not write the PDF file %1: %2").arg(fileName, file.errorString()).toStdString());
+    throw std::runtime_error(temporary.FailureMessage(lead, file.errorString()).toStdString());
+  if (!temporary.MoveTemporaryFileToDestination())
+    throw std::runtime_error(temporary.FailureMessage(lead).toStdString());
 }

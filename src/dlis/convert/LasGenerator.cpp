@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -459,21 +460,22 @@ void LasGenerator::CombinedGenerate(std::string const& path, SelectionMap const&
 
 template <typename Writer>
 void LasGenerator::WriteReplacing(std::string const& destination, Writer&& writer) {
+  // The file is written beside the destination, which is replaced only by a
+  // complete file; a failure leaves the previous file and no temporary one.
+  const QString lead = QString::fromStdString("Unable to write LAS file: " + destination);
   TemporaryFile temporary(QString::fromStdString(destination));
   const QString temporary_name = temporary.GetFullTemporaryFileName();
-  if (!temporary_name.isEmpty()) {
-    bool written = true;
-    try {
-      writer(temporary_name.toStdString());
-    } catch (std::runtime_error const& e) {
-      // Only a failed temporary write falls back to the direct one; errors of
-      // the data end the conversion.
-      if (std::string(e.what()).rfind("Unable to write LAS file: ", 0) != 0) throw;
-      written = false;
-    }
-    if (written && temporary.MoveTemporaryFileToDestination()) return;
+  if (temporary_name.isEmpty()) throw std::runtime_error(temporary.FailureMessage(lead).toStdString());
+  try {
+    errno = 0;
+    writer(temporary_name.toStdString());
+  } catch (std::runtime_error const& e) {
+    // A failed write names its cause; errors of the data pass unchanged.
+    const int error = errno;
+    if (std::string(e.what()).rfind("Unable to write LAS file: ", 0) != 0) throw;
+    throw std::runtime_error(temporary.FailureMessage(lead, TemporaryFile::SystemErrorText(error)).toStdString());
   }
-  writer(destination);
+  if (!temporary.MoveTemporaryFileToDestination()) throw std::runtime_error(temporary.FailureMessage(lead).toStdString());
 }
 
 void LasGenerator::MergedExport(std::string const& path, SelectionMap const& selection, double step) {

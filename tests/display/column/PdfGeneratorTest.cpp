@@ -317,9 +317,8 @@ TEST_F(PdfPage, FailuresAreReportedAndWriteNothing)
   }
   catch (std::runtime_error const& error)
   {
-    EXPECT_EQ(std::string(error.what()),
-              "Paint-device not active. Try to close the PDF-file being written to if it is already open in "
-              "another application");
+    EXPECT_EQ(QString(error.what()), "Could not write the PDF file " + folder_.filePath("missing/out.pdf") +
+                                         ": the folder " + folder_.filePath("missing") + " does not exist");
   }
 
   try

@@ -408,7 +408,8 @@ TEST_F(LasGeneratorTest, UnwritableOutputFails) {
   LasGenerator generator(*run.file, run.progress);
   const std::string base = dir_.filePath("gone/base").toStdString();
   EXPECT_EQ(Catch([&] { generator.ExportToLAS(run.selection, base, IntervalSelection_Struct{}); }),
-            "Unable to write LAS file: " + base + ".A.las");
+            "Unable to write LAS file: " + base + ".A.las: the folder " + dir_.filePath("gone").toStdString() +
+                " does not exist");
 }
 
 TEST(LasGeneratorText, Rules) {

@@ -148,6 +148,7 @@ TEST(RealFileConversion, JobFailuresInWords) {
   const QString gone = dir.filePath("gone");
   const auto [ok, message] = RunJob(gone, {0, QString()});
   EXPECT_FALSE(ok);
-  EXPECT_EQ(message, "Unable to write LAS file: " + gone + "/" + kBase + ".2000T.las");
+  EXPECT_EQ(message, "Unable to write LAS file: " + gone + "/" + kBase + ".2000T.las: the folder " + gone +
+                         " does not exist");
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
