@@ -38,7 +38,7 @@ namespace {
 constexpr rlim_t kDiskRoom = 512;
 QByteArray const kOldContent = "the previous file";
 
-QByteArray ReadAll(QString const& path)
+QByteArray ReadOrMissing(QString const& path)
 {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
@@ -217,12 +217,12 @@ TEST_F(FileReplacement, AFullDiskLeavesThePreviousFileAndNoTemporaryFile)
     EXPECT_TRUE(full.message.contains("File too large")) << full.message.toStdString();
     EXPECT_TRUE(full.message.contains(destination)) << full.message.toStdString();
     EXPECT_TRUE(full.message.endsWith("The previous file is unchanged.")) << full.message.toStdString();
-    EXPECT_EQ(ReadAll(destination), kOldContent);
+    EXPECT_EQ(ReadOrMissing(destination), kOldContent);
     EXPECT_EQ(Entries(folder), QStringList{QFileInfo(destination).fileName()});
 
     // With room again the same save succeeds.
     EXPECT_NO_THROW(writer.write(folder));
-    EXPECT_GT(ReadAll(destination).size(), static_cast<qsizetype>(kDiskRoom));
+    EXPECT_GT(ReadOrMissing(destination).size(), static_cast<qsizetype>(kDiskRoom));
     EXPECT_EQ(Entries(folder), QStringList{QFileInfo(destination).fileName()});
   }
 }
@@ -243,7 +243,7 @@ TEST_F(FileReplacement, AReadOnlyFolderAndAFolderAtTheDestinationSayWhy)
     EXPECT_TRUE(denied.failed);
     EXPECT_TRUE(denied.message.contains("read-only") || denied.message.contains("Permission denied"))
         << denied.message.toStdString();
-    EXPECT_EQ(ReadAll(destination), kOldContent);
+    EXPECT_EQ(ReadOrMissing(destination), kOldContent);
     EXPECT_EQ(Entries(readOnly), QStringList{QFileInfo(destination).fileName()});
 
     QString const holder = outputs_.filePath(QString(writer.name) + " folder");
@@ -261,7 +261,7 @@ TEST_F(FileReplacement, AReadOnlyFolderAndAFolderAtTheDestinationSayWhy)
       EXPECT_TRUE(QString(error.what()).contains("folder") || QString(error.what()).contains("directory"))
           << error.what();
     }
-    EXPECT_EQ(ReadAll(folderAtDestination + "/inside"), kOldContent);
+    EXPECT_EQ(ReadOrMissing(folderAtDestination + "/inside"), kOldContent);
     EXPECT_EQ(Entries(holder), QStringList{QFileInfo(folderAtDestination).fileName()});
   }
 }
