@@ -73,13 +73,14 @@ TEST_F(FrameImport, FilesTheReaderOrTheStepCheckRefuse)
     bool added;
   };
   const QString stepZero = Write("step0.las", LasFile(1000, 1010, 1, {"GR"}, "0"));
-  const QString noStep = Stage("las/sample_2.0_universal_newline.las");
+  // Read with its CR line ends as its LF original: fewer rows than announced.
+  const QString shortRows = Stage("las/sample_2.0_universal_newline.las");
   const QString revised = Stage("las/sample_rev.las");
   const Case cases[] = {
       {stepZero,
        "NOTICE: LAS File has STEP == 0. It has been resampled to fixed depth steps to be compatible with Corevantis",
        false, true},
-      {noStep, ":<BR>Undefined Mnem: STEP", true, false},
+      {shortRows, ":<BR>Expected number of data-rows: 81   Actual rows read: 3", true, false},
       {revised, "Exception cought while importing " + Path(revised) + ":<BR>Unknown Version: 1.2", false, false},
   };
   for (Case const& c : cases)

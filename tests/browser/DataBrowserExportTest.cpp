@@ -5,6 +5,7 @@
 #include "las/LASFile.h"
 #include "model/widgets/ProgressIndicatorOverlay.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -118,7 +119,8 @@ TEST_F(DataBrowserExport, XlsxAndAFailedTarget)
     Export();
     ASSERT_TRUE(Done());
     ASSERT_TRUE(QTest::qWaitFor([&] { return script.Remaining() == 0; }, 10000));
-    EXPECT_EQ(shown.text, "Unable to move the exported file to: " + missing);
+    EXPECT_EQ(shown.text, "Unable to write file: " + missing + ": the folder " + QFileInfo(missing).path() +
+                              " does not exist");
     EXPECT_FALSE(shown.hasParent);
     EXPECT_TRUE(Tree()->isEnabled());
   }
