@@ -139,6 +139,15 @@ private:
   int depthQuestions_ = 0;
 };
 
+// The bytes of a file, empty when it cannot be read.
+inline QByteArray ReadFileBytes(QString const& path)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  return file.readAll();
+}
+
 // A LAS 2.0 file in metres with the given curves after DEPT; each row holds
 // the depth and then `columns` values.
 inline QByteArray LasFile(double start, double stop, double step, QStringList const& curves,

@@ -22,14 +22,6 @@ using namespace cxtest;
 
 namespace {
 
-QByteArray projecttestRead(QString const& path)
-{
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return {};
-  return file.readAll();
-}
-
 class FrameProject : public FrameDataTest
 {
 protected:
@@ -119,8 +111,8 @@ TEST_F(FrameProject, SaveLoadSaveThroughTheMainWindow)
   EXPECT_EQ(frame_->GetAreaFillDefinitions(survey, "U")[0].value, 2.5f);
 
   SaveAs(Path("second.cx1"));
-  QByteArray a = projecttestRead(Path("first.cx1"));
-  QByteArray b = projecttestRead(Path("second.cx1"));
+  QByteArray a = ReadFileBytes(Path("first.cx1"));
+  QByteArray b = ReadFileBytes(Path("second.cx1"));
   // Track widths come back within the splitter's rounding; everything else
   // byte for byte.
   ASSERT_EQ(a.size(), b.size());

@@ -19,14 +19,6 @@ using namespace cxtest;
 
 namespace {
 
-QByteArray ReadAll(QString const& path)
-{
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return {};
-  return file.readAll();
-}
-
 // The ways a project is left: each runs with the modal boxes answered by the
 // script; `picks` is the step for the open dialog that Open Project shows.
 enum class Leave
@@ -53,7 +45,7 @@ protected:
     NewSurvey("S0");
     SaveAs(Path("p.cx1"));
     ASSERT_FALSE(frame_->IsProjectModified());
-    saved_ = ReadAll(Path("p.cx1"));
+    saved_ = ReadFileBytes(Path("p.cx1"));
     NewSurvey("S1");
     ASSERT_TRUE(frame_->IsProjectModified());
   }
@@ -125,9 +117,9 @@ TEST_F(FrameUnsavedWork, EveryWayOutAsksAndDoesWhatTheAnswerSays)
       EXPECT_EQ(question.text, "Save changes to the project?");
       // Saved only on Save; the file is never touched otherwise.
       if (answer == QMessageBox::Save)
-        EXPECT_NE(ReadAll(Path("p.cx1")), saved_);
+        EXPECT_NE(ReadFileBytes(Path("p.cx1")), saved_);
       else
-        EXPECT_EQ(ReadAll(Path("p.cx1")), saved_);
+        EXPECT_EQ(ReadFileBytes(Path("p.cx1")), saved_);
       bool const closes = leave == Leave::Close || leave == Leave::Exit;
       EXPECT_EQ(frame_->isVisible(), !(goesOn && closes));
       if (!goesOn)
@@ -151,7 +143,7 @@ TEST_F(FrameUnsavedWork, SaveAsksForANameWhenTheProjectHasNone)
   script.Then(CloseBox(nullptr, QMessageBox::Save)).Then(PickFiles(folder_.path(), {"named.cx1"}));
   Action("New Project")->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return script.Remaining() == 0 && Idle(); }, 60000));
-  EXPECT_FALSE(ReadAll(Path("named.cx1")).isEmpty());
+  EXPECT_FALSE(ReadFileBytes(Path("named.cx1")).isEmpty());
   EXPECT_TRUE(frame_->GetAllSurveyKeys().isEmpty());
 
   // Cancelling the name keeps everything.
@@ -226,7 +218,7 @@ TEST_F(FrameUnsavedWork, SaveOpenSaveGivesTheSameBytes)
   // after the reload.
   NewSurvey("S1");
   SaveAs(Path("p.cx1"));
-  QByteArray const first = ReadAll(Path("p.cx1"));
+  QByteArray const first = ReadFileBytes(Path("p.cx1"));
 
   frame_.reset();
   frame_ = std::make_unique<CorevantisFrame>();
@@ -236,7 +228,7 @@ TEST_F(FrameUnsavedWork, SaveOpenSaveGivesTheSameBytes)
   ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 60000));
   QTest::qWait(20);
   SaveAs(Path("p.cx1"));
-  QByteArray const second = ReadAll(Path("p.cx1"));
+  QByteArray const second = ReadFileBytes(Path("p.cx1"));
   ASSERT_FALSE(first.isEmpty());
   EXPECT_EQ(first.size(), second.size());
   EXPECT_TRUE(first == second);
