@@ -49,11 +49,12 @@ function(cx_add_library name)
   endif()
 endfunction()
 
-# cx_add_gtest(name SOURCES ... LIBS ... [GL])
-# One test executable with the shared test main; each test case becomes a CTest test.
+# cx_add_gtest(name SOURCES ... LIBS ... [GL] [COST n])
+# One test executable with the shared test main, run as one CTest test (or one a
+# case with CX_TEST_PER_CASE). A COST starts a long program ahead of the others.
 # GL tests run on the X display that test.sh provides; the others on the offscreen platform.
 function(cx_add_gtest name)
-  cmake_parse_arguments(ARG "GL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GL" "COST" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   # GL tests take the main that sets the OpenGL surface format first.
   if(ARG_GL)
@@ -87,6 +88,9 @@ function(cx_add_gtest name)
     # program costs more than most of its cases take.
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${test_env}")
+    if(ARG_COST)
+      set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+    endif()
   endif()
 endfunction()
 
