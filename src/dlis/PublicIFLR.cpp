@@ -65,6 +65,15 @@ double DecimalOrNaN(std::string const& text) {
   return value;
 }
 
+// A value of variable size (text and the like), rare in frame data: decoded out
+// of line so that the loop over the fixed-size values stays small.
+__attribute__((noinline)) double DecodeVariableSize(uint8_t code, const char* p, const char* end) {
+  if (code == ASCII) return DecimalOrNaN(ReadASCII(p, end));
+  DLIS_Value value(static_cast<REPRESENTATION_CODES>(code), 1);
+  value.ReadValue(p, end);
+  return value.ConvertToFloatingPoint();
+}
+
 }  // namespace
 
 PublicIFLR::Plan const& PublicIFLR::PlanFor(std::string const& id, FrameObject const& frame, std::size_t columns,
@@ -146,16 +155,7 @@ bool PublicIFLR::DecodeFrame(Plan const& plan, const char*& p, const char* end) 
       p += size;
     } else {
       if (!MeasureValues(code, p, 1, end, extent)) return false;
-      if (plan.keep[k] >= 0) {
-        const char* q = p;
-        if (code == ASCII) {
-          row_.push_back(DecimalOrNaN(ReadASCII(q, end)));
-        } else {
-          DLIS_Value value(static_cast<REPRESENTATION_CODES>(code), 1);
-          value.ReadValue(q, end);
-          row_.push_back(value.ConvertToFloatingPoint());
-        }
-      }
+      if (plan.keep[k] >= 0) row_.push_back(DecodeVariableSize(code, p, end));
       p += extent;
     }
   }
