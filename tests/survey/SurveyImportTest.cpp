@@ -102,7 +102,9 @@ protected:
           dialog->reject();
         else
         {
-          dialog->selectFile(path);
+          // Typed, not selected: selectFile() leaves the name box alone once it has
+          // the focus, and the dialog would then only open the folder.
+          dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
           QMetaObject::invokeMethod(dialog, "accept");
         }
       }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -42,7 +43,9 @@ protected:
         dialog->reject();
         return;
       }
-      dialog->selectFile(answer);
+      // Typed, not selected: selectFile() leaves the name box alone once it has
+      // the focus, and the dialog would then only open the folder.
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(answer);
       QMetaObject::invokeMethod(dialog, "accept");
     });
   }
