@@ -87,6 +87,9 @@ public:
   QIcon GetSeparatorIcon() const;
   void InitializeDepthUnitAction();
   void InitializeSeparatorAction();
+  // Tells every open window that the number format changed: the signal for the
+  // windows that hold numbers in fields, a repaint for those that paint them.
+  void AnnounceNumberFormatChange();
   void ResetCheckablePushButtons(QAction* except);
   void UpdateMfcMenuBar();
   // True when the palette is dark (window colour darker than text colour).

@@ -505,10 +505,18 @@ void CorevantisFrame::OnIsSeparatorPeriodToggled(bool is_period)
     SettingsSingleton::Instance()->SetSeparatorSelection(is_period ? Separator_Selection::US
                                                                    : Separator_Selection::ALTERNATIVE_INTERNATIONAL);
     InitializeSeparatorAction();
-    if (currentColumnWindow)
-      currentColumnWindow->RedrawAllViewWidgets();
-    emit SeparatorChange_Signal();
+    AnnounceNumberFormatChange();
   });
+}
+
+void CorevantisFrame::AnnounceNumberFormatChange()
+{
+  if (currentColumnWindow)
+    currentColumnWindow->RedrawAllViewWidgets();
+  emit SeparatorChange_Signal();
+  // Charts, overlays and the status bar format their numbers when painted.
+  for (QWidget* widget : QApplication::allWidgets())
+    widget->update();
 }
 
 void CorevantisFrame::UpdateMfcMenuBar()

@@ -41,9 +41,7 @@ void CorevantisFrame::OnSettings()
     if (dialog.exec() != QDialog::Accepted)
       return;
     InitializeSeparatorAction();
-    if (currentColumnWindow)
-      currentColumnWindow->RedrawAllViewWidgets();
-    emit SeparatorChange_Signal();
+    AnnounceNumberFormatChange();
     InitializeDepthUnitAction();
   });
 }

@@ -17,6 +17,12 @@ namespace {
 
 using namespace cxtest;
 
+struct PaintCounter : QWidget
+{
+  int paints = 0;
+  void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
 class FrameDialogCommands : public FrameDataTest
 {
 protected:
@@ -82,6 +88,13 @@ TEST_F(FrameDialogCommands, SettingsApplyOnOkOnly)
   EXPECT_EQ(unitChanges.count(), 0);
   EXPECT_EQ(separatorChanges.count(), 0);
 
+  // A window of its own that formats its numbers when painted (a chart) is
+  // painted again in the new format.
+  PaintCounter chart;
+  chart.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+  QApplication::processEvents();
+  chart.paints = 0;
   {
     ModalScript script;
     script.Then(Settings(
@@ -92,6 +105,7 @@ TEST_F(FrameDialogCommands, SettingsApplyOnOkOnly)
         true));
     Run("&Settings", script);
   }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return chart.paints > 0; }, 5000));
   EXPECT_TRUE(SettingsSingleton::Instance()->IsMetricDepth());
   EXPECT_TRUE(Action("&Toggle Depth Unit")->isChecked());
   EXPECT_EQ(Action("&Toggle Depth Unit")->icon().pixmap(24, 24).toImage(),

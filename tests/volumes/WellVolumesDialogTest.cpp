@@ -317,6 +317,17 @@ TEST_F(WellVolumesDialogTest, CalculatesTheVolumesOfADepthInterval)
   EXPECT_GT(topStep, bottomStep);
 }
 
+TEST_F(WellVolumesDialogTest, TheExplanationWritesDepthsInTheSettingsFormat)
+{
+  ScopedUnits const comma(true, INTERNATIONAL);
+  Well const well = MakeWell();
+  auto const dialog = Open(well);
+  Field(*dialog, "bottom_depth_le")->SetDepth(Depth(1000.5));
+  dialog->findChild<QPushButton*>(QStringLiteral("calculate_pb"))->click();
+  EXPECT_TRUE(dialog->GetCheckText().contains(QStringLiteral("Manual Calculation in interval: [0 1000,5]m MD")))
+      << dialog->GetCheckText().toStdString();
+}
+
 TEST_F(WellVolumesDialogTest, TheIntervalTitleIsInTheUsersUnit)
 {
   ScopedUnits const feet(false, US);

@@ -16,9 +16,7 @@ TimeCurveOverlay::TimeCurveOverlay(QWidget* parent, std::weak_ptr<TimeLogDataCha
 {
   setMouseTracking(true);
   setAttribute(Qt::WA_Hover, true);
-  setToolTip(QStringLiteral("Average value: %1, Standard Deviation: %2")
-               .arg(Corevantis::FloatTypeToString(time_curve_.GetAverageValue(), 2, false),
-                    Corevantis::FloatTypeToString(time_curve_.GetStandardDeviation(), 2, false)));
+  UpdateToolTip();
   connect(this, &QPushButton::clicked, this, &TimeCurveOverlay::OnClicked);
 }
 
@@ -28,8 +26,17 @@ void TimeCurveOverlay::mouseMoveEvent(QMouseEvent* event)
   event->ignore();
 }
 
+void TimeCurveOverlay::UpdateToolTip()
+{
+  setToolTip(QStringLiteral("Average value: %1, Standard Deviation: %2")
+               .arg(Corevantis::FloatTypeToString(time_curve_.GetAverageValue(), 2, false),
+                    Corevantis::FloatTypeToString(time_curve_.GetStandardDeviation(), 2, false)));
+}
+
 void TimeCurveOverlay::enterEvent(QEnterEvent*)
 {
+  // Written again on each visit, in the number format of the moment.
+  UpdateToolTip();
   hovered_ = true;
   update();
 }

@@ -32,6 +32,8 @@ protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
+  void UpdateToolTip();
+
   TimeCurve time_curve_;
   bool hovered_ = false;
 };

@@ -33,6 +33,16 @@ TEST_F(TimeCurveTest, StatisticsOverFiniteSamples)
     EXPECT_EQ(overlay.toolTip(), c.tooltip);
     EXPECT_EQ(overlay.GetTimeCurve().GetMinMax(), c.range);
   }
+  {
+    // The tip is written in the number format of the moment it is shown.
+    auto log = MakeTimeLog({1, 2, 3, 4}, std::vector<double>(4, 0.0), 50);
+    TimeCurveOverlay overlay(nullptr, TimeChannel(log));
+    SettingsSingleton::Instance()->SetSeparatorSelection(INTERNATIONAL);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&overlay, &enter);
+    EXPECT_EQ(overlay.toolTip(), "Average value: 2,50, Standard Deviation: 1,12");
+    SettingsSingleton::Instance()->SetSeparatorSelection(US);
+  }
   auto empty = MakeTimeLog({kNaN, kNaN}, {0, 1}, 50);
   TimeCurve curve(TimeChannel(empty));
   EXPECT_TRUE(std::isnan(curve.GetAverageValue()));
