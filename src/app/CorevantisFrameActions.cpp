@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QToolBar>
 
 namespace {
@@ -514,9 +515,11 @@ void CorevantisFrame::AnnounceNumberFormatChange()
   if (currentColumnWindow)
     currentColumnWindow->RedrawAllViewWidgets();
   emit SeparatorChange_Signal();
-  // Charts, overlays and the status bar format their numbers when painted.
+  // Charts and overlays format their numbers when painted; the depth read-out
+  // is written again when the pointer next moves over a track.
   for (QWidget* widget : QApplication::allWidgets())
     widget->update();
+  statusBar()->clearMessage();
 }
 
 void CorevantisFrame::UpdateMfcMenuBar()

@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,7 @@ TEST_F(FrameDialogCommands, SettingsApplyOnOkOnly)
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
   QApplication::processEvents();
   chart.paints = 0;
+  frame_->statusBar()->showMessage(QStringLiteral("Depth: 1,000.00ft. "));
   {
     ModalScript script;
     script.Then(Settings(
@@ -106,6 +108,7 @@ TEST_F(FrameDialogCommands, SettingsApplyOnOkOnly)
     Run("&Settings", script);
   }
   EXPECT_TRUE(QTest::qWaitFor([&] { return chart.paints > 0; }, 5000));
+  EXPECT_EQ(frame_->statusBar()->currentMessage(), QString());
   EXPECT_TRUE(SettingsSingleton::Instance()->IsMetricDepth());
   EXPECT_TRUE(Action("&Toggle Depth Unit")->isChecked());
   EXPECT_EQ(Action("&Toggle Depth Unit")->icon().pixmap(24, 24).toImage(),
