@@ -1,9 +1,14 @@
 // Shared main of every test executable: one application object, the C numeric
 // locale, and a settings store in a fresh temporary folder.
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <clocale>
 #include <cstdlib>
@@ -14,6 +19,55 @@
 #ifdef CX_TEST_GL_MAIN
 #include "common/GlTestSupport.h"
 #endif
+
+namespace {
+
+// A modal window that no test answers would hold its test until CTest's
+// timeout kills the whole program without a word. Past a generous limit the
+// window is named as a failure of the running test and closed, so the test
+// goes on and the others still run.
+class UnansweredModalWatch
+{
+public:
+  UnansweredModalWatch()
+  {
+    timer_.setInterval(1000);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Check(); });
+    timer_.start();
+  }
+
+private:
+  static constexpr qint64 kLimitMs = 120000;
+
+  void Check()
+  {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != current_)
+    {
+      current_ = modal;
+      since_.start();
+      return;
+    }
+    if (!modal || since_.elapsed() < kLimitMs)
+      return;
+    QString text;
+    if (auto* box = qobject_cast<QMessageBox*>(modal))
+      text = box->text();
+    ADD_FAILURE() << "A modal window was left unanswered: " << modal->metaObject()->className() << " \""
+                  << modal->windowTitle().toStdString() << "\" " << text.toStdString();
+    since_.start();
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
+    else
+      modal->close();
+  }
+
+  QTimer timer_;
+  QPointer<QWidget> current_;
+  QElapsedTimer since_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -42,5 +96,6 @@ int main(int argc, char** argv)
   std::setlocale(LC_NUMERIC, "C");
 
   ::testing::InitGoogleMock(&argc, argv);
+  UnansweredModalWatch watch;
   return RUN_ALL_TESTS();
 }
