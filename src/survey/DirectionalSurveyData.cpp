@@ -1,8 +1,6 @@
 #include "survey/DirectionalSurveyData.h"
 
-#include "model/core/SettingsSingleton.h"
-
-#include <QLocale>
+#include "model/core/Corevantis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -269,9 +267,7 @@ std::optional<WellTrajectoryItem> DirectionalSurveyData::InterpolateWellTrajecto
 
 QString SurveyNumberText(double value, int precision)
 {
-  QLocale locale = SettingsSingleton::Instance()->GetLocale();
-  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-  return locale.toString(value, 'f', precision);
+  return Corevantis::UngroupedNumberText(value, 'f', precision);
 }
 
 QString DirectionalSurveyData::GenerateIntervalDepthString(GenericInterval<Depth> const& interval) const

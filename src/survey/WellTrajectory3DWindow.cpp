@@ -3,14 +3,13 @@
 #include "gl/OpenGlBuffers.h"
 #include "gl/ShaderProgram.h"
 #include "gl/SurfaceFormat.h"
+#include "model/core/Corevantis.h"
 #include "model/core/CorevantisWidgets.h"
-#include "model/core/SettingsSingleton.h"
 #include "survey/DirectionalSurveyData.h"
 #include "well/WellComponent.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -42,17 +41,9 @@ float Radians(float degrees)
   return static_cast<float>(double(degrees) * kPi / 180.0);
 }
 
-// Numbers as shown: the settings locale without group separators.
-QString ShownNumber(double value, char format, int precision)
-{
-  QLocale locale = SettingsSingleton::Instance()->GetLocale();
-  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-  return locale.toString(value, format, precision);
-}
-
 QString LabelNumber(double value)
 {
-  return ShownNumber(value, 'f', 0);
+  return Corevantis::UngroupedNumberText(value, 'f', 0);
 }
 
 QString ComponentTypeName(WellComponentType type)
@@ -627,7 +618,8 @@ void WellTrajectory3DWindow::paintGL()
     baseline += 15;
   }
   auto numbers = [](Vector3 const& v) {
-    return ShownNumber(v.x(), 'g', 6) + ' ' + ShownNumber(v.y(), 'g', 6) + ' ' + ShownNumber(v.z(), 'g', 6);
+    return Corevantis::UngroupedNumberText(v.x(), 'g', 6) + ' ' + Corevantis::UngroupedNumberText(v.y(), 'g', 6) +
+           ' ' + Corevantis::UngroupedNumberText(v.z(), 'g', 6);
   };
   cameraReadout_ = {numbers(cameraAngles_), numbers(viewTranslation_)};
   painter.drawText(10, 135, cameraReadout_[0]);

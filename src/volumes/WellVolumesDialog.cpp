@@ -33,10 +33,7 @@ QString Header(QString const& title, int width)
 
 QString DepthArg(Depth const& depth)
 {
-  // In the decimal separator of the settings, without group separators.
-  QLocale locale = SettingsSingleton::Instance()->GetLocale();
-  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-  return locale.toString(depth.GetValue_settings_unit(), 'g', 6);
+  return Corevantis::UngroupedNumberText(depth.GetValue_settings_unit(), 'g', 6);
 }
 
 Depth Shallower(Depth const& a, Depth const& b)

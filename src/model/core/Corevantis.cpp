@@ -67,6 +67,13 @@ QString DoubleToString(double value, int precision, bool scientific)
   return text;
 }
 
+QString UngroupedNumberText(double value, char format, int precision)
+{
+  QLocale locale = SettingsSingleton::Instance()->GetLocale();
+  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+  return locale.toString(value, format, precision);
+}
+
 QString FloatTypeToString(float value, int precision, bool scientific)
 {
   return DoubleToString(static_cast<double>(value), precision, scientific);

@@ -37,6 +37,10 @@ extern const QColor CALCULATED_DEPTHS_BACKGROUND_COLOR;
 // `scientific` selects exponent notation.
 QString DoubleToString(double value, int precision, bool scientific);
 QString FloatTypeToString(float value, int precision, bool scientific);
+// Text of a number in the settings locale without group separators (labels,
+// read-outs and explanations that write "1234,5"); format and precision as
+// QLocale::toString takes them.
+QString UngroupedNumberText(double value, char format, int precision);
 
 // Parses text in the settings locale; `ok` (may be null) reports success.
 // Text that does not parse gives 0.
