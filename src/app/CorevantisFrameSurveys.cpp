@@ -45,6 +45,8 @@ void CorevantisFrame::CreateColumnWindow(int surveyKey)
   connect(columnWindow, &ColumnWindow::ShowUserDataViewProperties_Signal, this,
           &CorevantisFrame::OnUserDataViewProperties);
   connect(this, &CorevantisFrame::SeparatorChange_Signal, columnWindow, &ColumnWindow::SeparatorChange_Signal);
+  // What the project file keeps of the window marks the project as a data write does.
+  connect(columnWindow, &ColumnWindow::SavedStateChanged_Signal, this, &CorevantisFrame::OnDataContainerWrite);
 }
 
 void CorevantisFrame::SetupNewSurvey(int surveyKey, QString const& name)

@@ -253,8 +253,6 @@ void CorevantisFrame::SetUserDataViewPen(int surveyKey, QString const& viewName,
   QPointer<ColumnWindow> columnWindow = columnWindowMap.GetColumnWindow(surveyKey);
   if (!columnWindow || columnWindow->FindUserDataView(viewName) == nullptr)
     return;
-  // The pen is saved with the project: the change marks it modified.
-  dataContainerWrapper.GetWriteAccess(false);
   columnWindow->SetUserDataViewPen(viewName, channel, pen);
 }
 
@@ -264,7 +262,6 @@ void CorevantisFrame::SetUserDataViewScaleInterval(int surveyKey, QString const&
   QPointer<ColumnWindow> columnWindow = columnWindowMap.GetColumnWindow(surveyKey);
   if (!columnWindow || columnWindow->FindUserDataView(viewName) == nullptr)
     return;
-  dataContainerWrapper.GetWriteAccess(false);
   columnWindow->SetUserDataViewScaleInterval(viewName, channel, scale);
 }
 
@@ -284,6 +281,5 @@ void CorevantisFrame::SetAreaFillDefinitions(int surveyKey, QString const& viewN
   QPointer<ColumnWindow> columnWindow = columnWindowMap.GetColumnWindow(surveyKey);
   if (!columnWindow || columnWindow->FindUserDataView(viewName) == nullptr)
     return;
-  dataContainerWrapper.GetWriteAccess(false);
   columnWindow->SetAreaFillDefinitions(viewName, fills);
 }

@@ -63,6 +63,10 @@ void MfcCombinedViewWidget::InitializeCombinedViewWidget(ColumnWindow const* col
   AddHeaderAndView(view_);
   SetStretchingSizePolicies(view_);
   connect(view_, &QWidget::customContextMenuRequested, this, &MfcCombinedViewWidget::ShowContextMenu);
+  // A new colour map is kept by the project file.
+  connect(view_, &MFCaliperDataView::CenterChanged_Signal, this, &BaseCombinedViewWidget::SavedStateChanged_Signal);
+  connect(view_, &MFCaliperDataView::VariationChanged_Signal, this,
+          &BaseCombinedViewWidget::SavedStateChanged_Signal);
   connect(header_, &QWidget::customContextMenuRequested, this, &MfcCombinedViewWidget::ShowContextMenu);
   hide();
 }

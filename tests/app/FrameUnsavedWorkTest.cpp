@@ -177,10 +177,16 @@ TEST_F(FrameUnsavedWork, AnUnmodifiedProjectIsNeverAskedAbout)
 {
   NewSurvey("S0");
   SaveAs(Path("p.cx1"));
-  ModalScript script;  // no step: a box would stay open
+  // A question would be answered Cancel and counted.
+  int asked = 0;
+  ModalScript script;
+  script.Then([&asked](QWidget* box) {
+    ++asked;
+    CloseBox(nullptr, QMessageBox::Cancel)(box);
+  });
   Action("New Project")->trigger();
+  EXPECT_EQ(asked, 0);
   EXPECT_TRUE(frame_->GetAllSurveyKeys().isEmpty());
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_FALSE(frame_->IsProjectModified());
 }
 

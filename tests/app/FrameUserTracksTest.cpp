@@ -27,10 +27,11 @@ using cxtest::LasFile;
 class FrameUserTracks : public FrameDataTest
 {
 protected:
-  std::unique_ptr<QSignalSpy> Writes()
+  // The reports that mark the project modified: a pen or fill is kept by the
+  // project file with the column window's state.
+  std::unique_ptr<QSignalSpy> Marks(int surveyKey)
   {
-    return std::make_unique<QSignalSpy>(&frame_->GetDataContainerWrapper(),
-                                        &DataContainerWrapper::DataContainerWriteAccessRequested_Signal);
+    return std::make_unique<QSignalSpy>(Window(surveyKey), &ColumnWindow::SavedStateChanged_Signal);
   }
 };
 
@@ -89,9 +90,9 @@ TEST_F(FrameUserTracks, PensScalesAndFillsThroughTheMainWindow)
 
   // A new pen: the header line follows, and the project is marked modified once.
   QSignalSpy header(user, &BaseViewWidget::SetScale_Signal);
-  auto writes = Writes();
+  auto marks = Marks(survey);
   frame_->SetUserDataViewPen(survey, "U", DataChannelIdentifier(pass, 2), QPen(Qt::magenta, 2));
-  EXPECT_EQ(writes->count(), 1);
+  EXPECT_EQ(marks->count(), 1);
   ASSERT_EQ(header.count(), 1);
   auto const lines = header.at(0).at(0).value<std::vector<std::shared_ptr<ScaleItemParameters>>>();
   ASSERT_EQ(lines.size(), 9u);
@@ -107,18 +108,18 @@ TEST_F(FrameUserTracks, PensScalesAndFillsThroughTheMainWindow)
   fill.curve_a = DataChannelIdentifier(pass, 1);
   fill.curve_b = DataChannelIdentifier(pass, 2);
   fill.colour = Qt::red;
-  writes = Writes();
+  marks = Marks(survey);
   frame_->SetAreaFillDefinitions(survey, "U", {fill});
-  EXPECT_EQ(writes->count(), 1);
+  EXPECT_EQ(marks->count(), 1);
   ASSERT_EQ(frame_->GetAreaFillDefinitions(survey, "U").size(), 1u);
   EXPECT_EQ(frame_->GetAreaFillDefinitions(survey, "U")[0].curve_b, DataChannelIdentifier(pass, 2));
 
   // An unknown track: nothing happens, nothing is marked.
-  writes = Writes();
+  marks = Marks(survey);
   frame_->SetUserDataViewPen(survey, "none", DataChannelIdentifier(pass, 2), QPen(Qt::blue));
   frame_->SetAreaFillDefinitions(survey, "none", {fill});
   frame_->SetUserDataViewScaleInterval(survey, "none", DataChannelIdentifier(pass, 2), Interval(0, 1));
-  EXPECT_EQ(writes->count(), 0);
+  EXPECT_EQ(marks->count(), 0);
   EXPECT_EQ(frame_->GetUserDataViewPen(survey, "none", DataChannelIdentifier(pass, 2)), QPen());
   EXPECT_TRUE(frame_->GetAreaFillDefinitions(survey, "none").empty());
   EXPECT_EQ(frame_->GetUserDataViewPen(survey, "U", DataChannelIdentifier(pass, 2)), QPen(Qt::magenta, 2));

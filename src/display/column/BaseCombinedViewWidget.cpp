@@ -78,8 +78,10 @@ void BaseCombinedViewWidget::OnMoveViewWidget(QPointF const& globalPosition)
 void BaseCombinedViewWidget::MoveButtonReleased(int globalY)
 {
   int const top = mapToGlobal(QPoint(0, 0)).y();
-  if (globalY < top || globalY > top + height())
+  if (globalY < top || globalY > top + height()) {
     hide();
+    emit SavedStateChanged_Signal();
+  }
 }
 
 void BaseCombinedViewWidget::ConnectSignalsSlots(ColumnWindow const* columnWindow, BaseViewWidget* view)
@@ -88,6 +90,8 @@ void BaseCombinedViewWidget::ConnectSignalsSlots(ColumnWindow const* columnWindo
   connect(view, &BaseViewWidget::SetScale_Signal, header_, &BaseScaleView::SetScale);
   connect(header_, &BaseScaleView::MoveViewWidget_Signal, this, &BaseCombinedViewWidget::OnMoveViewWidget);
   connect(this, &BaseCombinedViewWidget::MoveViewWidget_Signal, columnWindow, &ColumnWindow::OnMoveViewWidget);
+  connect(this, &BaseCombinedViewWidget::SavedStateChanged_Signal, columnWindow,
+          &ColumnWindow::SavedStateChanged_Signal);
   connect(header_, &BaseScaleView::MoveButtonReleased_Signal, this, &BaseCombinedViewWidget::MoveButtonReleased);
   connect(view, &BaseViewWidget::VerticalSelectionBegin_Signal, columnWindow, &ColumnWindow::OnVerticalSelectionBegin);
   connect(view, &BaseViewWidget::VerticalSelectionEnd_Signal, columnWindow, &ColumnWindow::OnVerticalSelectionEnd);

@@ -64,6 +64,9 @@ public slots:
   void MoveButtonReleased(int globalY);
 
 signals:
+  // A deliberate change of what the project file keeps of this track (its
+  // scales or colour map, or the track hidden); relayed by the column window.
+  void SavedStateChanged_Signal();
   void MoveViewWidget_Signal(QWidget* frame, QPointF const& globalPosition);
   void HorizontalZoomEnd_Signal();
   void DataChannelDroppedOnUserDataView_Signal(QString const& trackName, DataChannelIdentifier const& channel);

@@ -29,6 +29,7 @@
 #include <QInputDialog>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -115,6 +116,9 @@ ColumnWindow::ColumnWindow(int surveyKey, QList<Zone> const& perforations, QList
   connect(wrapper, &ScrollAreaWrapper::ApplyStretch_Signal, this, &ColumnWindow::OnStretch);
   connect(wrapper, &ScrollAreaWrapper::ShowUserDataViewProperties_Signal, this,
           &ColumnWindow::ShowUserDataViewProperties_Signal);
+  // Only a handle dragged by the user reports: setSizes() does not.
+  if (QSplitter* splitter = wrapper->GetSplitter())
+    connect(splitter, &QSplitter::splitterMoved, this, &ColumnWindow::SavedStateChanged_Signal);
 }
 
 ColumnWindow::~ColumnWindow()
@@ -143,6 +147,7 @@ BaseCombinedViewWidget* ColumnWindow::CreateDataView(QString const& name,
     connect(frame, &BaseCombinedViewWidget::DataChannelDroppedOnUserDataView_Signal, this,
             &ColumnWindow::DataChannelDroppedOnUserDataView_Signal);
     frame->show();
+    emit SavedStateChanged_Signal();
   }
   return frame;
 }
@@ -164,6 +169,7 @@ BaseCombinedViewWidget* ColumnWindow::CreateImageView(QString const& name, QStri
     this, name, colorScaleName, &base_view_widget_parameters_, logPass, arrayMnemonic, markersA, markersB,
     survey_data_);
   frame->show();
+  emit SavedStateChanged_Signal();
   return frame;
 }
 
@@ -215,8 +221,10 @@ QString ColumnWindow::GenerateUniqueViewWidgetName(QString const& wanted) const
 QString ColumnWindow::RenameUserDataView(QString const& oldName, QString const& newName)
 {
   QString const unique = GenerateUniqueViewWidgetName(newName);
-  if (UserDataView* view = FindUserDataView(oldName))
+  if (UserDataView* view = FindUserDataView(oldName)) {
     view->SetName(unique);
+    emit SavedStateChanged_Signal();
+  }
   return unique;
 }
 
@@ -226,6 +234,7 @@ QString ColumnWindow::RenameImageDataView(QString const& oldName, QString const&
   for (ImageDataView* view : FindAllImageDataViewWidgets()) {
     if (view->GetName() == oldName) {
       view->SetName(unique);
+      emit SavedStateChanged_Signal();
       break;
     }
   }
@@ -572,6 +581,7 @@ void ColumnWindow::UpdateVisibleViewWidgets(QList<QPair<QString, QString>> const
   }
   scroll_area_wrapper_->SetSplitterSizes(sizes);
   OnVisibleWidgetsChanged();
+  emit SavedStateChanged_Signal();
 }
 
 // --- Channels in tracks -------------------------------------------------------------
@@ -590,6 +600,7 @@ bool ColumnWindow::AddDepthDataChannelToDataView(BaseDataView* view, std::weak_p
   bool const added = view->AssignDepthDataChannel(std::move(channel)).first;
   if (view->parentWidget() != nullptr && !view->parentWidget()->isHidden())
     Refresh();
+  ReportUserTrackChannelAdded(view, added);
   return added;
 }
 
@@ -607,13 +618,24 @@ bool ColumnWindow::AddTimeDataChannelToDataView(BaseDataView* view, std::weak_pt
   bool const added = view->AssignTimeDataChannel(std::move(channel));
   if (view->parentWidget() != nullptr && !view->parentWidget()->isHidden())
     Refresh();
+  ReportUserTrackChannelAdded(view, added);
   return added;
+}
+
+void ColumnWindow::ReportUserTrackChannelAdded(BaseDataView const* view, bool added)
+{
+  // Automatic tracks fill themselves as data arrives; only a user track's
+  // channels are the user's choice.
+  if (added && qobject_cast<UserDataView const*>(view) != nullptr)
+    emit SavedStateChanged_Signal();
 }
 
 void ColumnWindow::RemoveDataFromUserDataView(QString const& name, DataChannelIdentifier const& channel)
 {
-  if (UserDataView* view = FindUserDataView(name))
+  if (UserDataView* view = FindUserDataView(name)) {
     view->RemoveDepthDataChannel(channel);
+    emit SavedStateChanged_Signal();
+  }
   Refresh();
 }
 
@@ -632,13 +654,18 @@ void ColumnWindow::DeleteDependencies(DataChannelIdentifier const& identifier)
 
 void ColumnWindow::DeleteCustomDataView(QString const& name)
 {
+  bool deleted = false;
   for (BaseCombinedViewWidget* frame : FindAllCombinedViewWidgets()) {
     QString const kind = frame->GetBaseViewWidgetObjectName();
     if (frame->GetBaseViewWidgetName() == name &&
-        (kind == UserDataView::OBJECT_NAME_ || kind == ImageDataView::OBJECT_NAME_))
+        (kind == UserDataView::OBJECT_NAME_ || kind == ImageDataView::OBJECT_NAME_)) {
       DeleteTrackFrame(frame);
+      deleted = true;
+    }
   }
   OnVisibleWidgetDataChanged();
+  if (deleted)
+    emit SavedStateChanged_Signal();
 }
 
 void ColumnWindow::DeleteTrackFrame(BaseCombinedViewWidget* frame)
@@ -690,6 +717,7 @@ void ColumnWindow::SetTotalDisplayedInterval(GenericInterval<Depth> const& inter
   base_view_widget_parameters_.SetTotalDisplayedDepthInterval(interval);
   UpdateScrollBar();
   RedrawAllViewWidgets();
+  emit SavedStateChanged_Signal();
 }
 
 void ColumnWindow::SetVisibleDepthInterval(GenericInterval<Depth> const& interval)
@@ -706,6 +734,7 @@ void ColumnWindow::SetOverrideAutomaticDisplayedInterval(bool override_)
   override_automatic_displayed_interval_ = override_;
   if (!override_)
     OnVisibleWidgetDataChanged();
+  emit SavedStateChanged_Signal();
 }
 
 std::optional<GenericInterval<Depth>> ColumnWindow::GetTotalVisibleDepthInterval() const
@@ -996,6 +1025,7 @@ void ColumnWindow::OnMoveViewWidget(QWidget* widget, QPointF const& globalPositi
     bool const rightOfMoved = x > movedX;
     if ((rightOfMoved && x + half < globalPosition.x()) || (!rightOfMoved && globalPosition.x() < x + half)) {
       scroll_area_wrapper_->InsertSplitterWidget(i, moved);
+      emit SavedStateChanged_Signal();
       return;
     }
   }

@@ -287,6 +287,12 @@ public slots:
   void OnDepthStretchCompleted();
 
 signals:
+  // A deliberate change of what the project file keeps of this window: user
+  // tracks made, renamed or deleted, channels placed in or taken from them,
+  // scales, pens, fills and colour maps, track widths, tracks shown, hidden or
+  // moved, screens and the displayed interval. Zooming and scrolling are
+  // navigation and do not report.
+  void SavedStateChanged_Signal();
   void UpdateStatusBar_Signal(Depth const& depth, QString const& curveMessage);
   void SelectionEnd_Signal(Zone const& zone);
   void HorizontalZoomEnd_Signal();
@@ -306,6 +312,8 @@ signals:
   void SeparatorChange_Signal();
 
 private:
+  // Reports a channel newly placed in a user track.
+  void ReportUserTrackChannelAdded(BaseDataView const* view, bool added);
   // Header equalisation, then fitting (after a data change of a shown track).
   void Refresh();
   // The view range of the depth window was changed: scroll bar and tracks follow.

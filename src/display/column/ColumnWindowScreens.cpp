@@ -22,6 +22,7 @@ void ColumnWindow::SaveScreen(QString const& name)
   }
   screens_map_.AddScreen(name, screen);
   screens_map_.SetCurrentScreenName(name);
+  emit SavedStateChanged_Signal();
 }
 
 void ColumnWindow::RestoreScreen(QString const& name)
@@ -61,11 +62,15 @@ void ColumnWindow::RestoreScreen(QString const& name)
   }
   wrapper->SetSplitterSizes(sizes);
   screens_map_.SetCurrentScreenName(name);
+  emit SavedStateChanged_Signal();
 }
 
 std::size_t ColumnWindow::DeleteScreen(QString const& name)
 {
-  return screens_map_.DeleteScreen(name);
+  std::size_t const deleted = screens_map_.DeleteScreen(name);
+  if (deleted > 0)
+    emit SavedStateChanged_Signal();
+  return deleted;
 }
 
 std::pair<QList<QString>, QString> ColumnWindow::GetScreenNames() const

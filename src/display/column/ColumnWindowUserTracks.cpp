@@ -6,8 +6,10 @@
 void ColumnWindow::SetUserDataViewPen(QString const& trackName, DataChannelIdentifier const& channel,
                                       QPen const& pen)
 {
-  if (UserDataView* view = FindUserDataView(trackName))
+  if (UserDataView* view = FindUserDataView(trackName)) {
     view->SetPen(channel, pen);
+    emit SavedStateChanged_Signal();
+  }
 }
 
 QPen ColumnWindow::GetUserDataViewPen(QString const& trackName, DataChannelIdentifier const& channel) const
@@ -20,8 +22,10 @@ QPen ColumnWindow::GetUserDataViewPen(QString const& trackName, DataChannelIdent
 void ColumnWindow::SetUserDataViewScaleInterval(QString const& trackName, DataChannelIdentifier const& channel,
                                                 Interval const& scale)
 {
-  if (UserDataView* view = FindUserDataView(trackName))
+  if (UserDataView* view = FindUserDataView(trackName)) {
     view->SetScaleInterval(channel, scale);
+    emit SavedStateChanged_Signal();
+  }
 }
 
 std::vector<FillAreaDefinition> const& ColumnWindow::GetAreaFillDefinitions(QString const& trackName) const
@@ -34,6 +38,8 @@ std::vector<FillAreaDefinition> const& ColumnWindow::GetAreaFillDefinitions(QStr
 
 void ColumnWindow::SetAreaFillDefinitions(QString const& trackName, std::vector<FillAreaDefinition> const& fills)
 {
-  if (UserDataView* view = FindUserDataView(trackName))
+  if (UserDataView* view = FindUserDataView(trackName)) {
     view->SetFillAreaDefinitions(fills);
+    emit SavedStateChanged_Signal();
+  }
 }

@@ -42,6 +42,7 @@ std::vector<std::shared_ptr<ScaleItemParameters>> CombinedDataViewWidget::GetSca
 void CombinedDataViewWidget::SetScales(std::vector<std::shared_ptr<ScaleItemParameters>> const& scales)
 {
   GetBaseDataView()->SetScales(scales);
+  emit SavedStateChanged_Signal();
 }
 
 std::vector<Interval> CombinedDataViewWidget::GetMinMaxInVisibleInterval() const

@@ -89,6 +89,7 @@ void ImageCombinedViewWidget::SetColorScaleName(QString const& name)
   header->SetColorScaleName(name);
   header->GetImageScaleItem()->update();
   view_->SetColorScaleName(name);
+  emit SavedStateChanged_Signal();
 }
 
 void ImageCombinedViewWidget::OnShowScaleMenu()

@@ -1,0 +1,405 @@
+// Changes of what the project file keeps of the column windows mark the
+// project modified, as a data write does, so that closing asks first;
+// navigation does not. A project just opened is unmodified, though its
+// windows were rebuilt from the file.
+#include "browser/BrowserTestSupport.h"
+
+#include "display/column/ScaleLabel.h"
+#include "display/views/UserDataView.h"
+
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace cxtest;
+
+// Presses the dialog box's OK button.
+void PressViewDialogOk(QWidget* dialog)
+{
+  auto* buttons = dialog->findChild<QDialogButtonBox*>();
+  ASSERT_NE(buttons, nullptr) << dialog->metaObject()->className();
+  buttons->button(QDialogButtonBox::Ok)->click();
+}
+
+// Triggers the entry of that text in the popup menu that `open` shows.
+void ChooseInPopup(QString const& entry, std::function<void()> const& open)
+{
+  bool chosen = false;
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+      return;
+    QAction* found = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->text() == entry)
+        found = action;
+    menu->close();
+    if (found != nullptr)
+    {
+      chosen = true;
+      found->trigger();
+    }
+  });
+  timer.start(0);
+  open();
+  EXPECT_TRUE(chosen) << "no menu entry " << entry.toStdString();
+}
+
+// Sends a mouse event to the widget at a global position.
+void SendViewMouse(QWidget* widget, QEvent::Type type, QPoint const& global, Qt::MouseButtons buttons)
+{
+  QMouseEvent event(type, QPointF(widget->mapFromGlobal(global)), QPointF(global), Qt::LeftButton, buttons,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+// A saved project with two surveys, two passes in the first, a user track U
+// holding GR of a.las and two screens (U hidden in the current one, "Second",
+// though shown now), opened in a fresh main window.
+class FrameViewChanges : public BrowserTest
+{
+public:
+  // For the table of changes.
+  using BrowserTest::DropNode;
+  using BrowserTest::Menu;
+  using BrowserTest::Node;
+  using FrameDataTest::Selector;
+  using FrameTest::Action;
+
+  void BuildAndOpenProject()
+  {
+    int const s0 = NewSurvey("S0");
+    Import({Write("a.las", LasFile(1000, 1100, 10, {"GR", "CALI", "SP"}))});
+    Import({Write("b.las", LasFile(1050, 1150, 5, {"GR", "NPHI"}))});
+    NewSurvey("S1");
+    Selector("Survey")->setCurrentIndex(Selector("Survey")->findText("S0"));
+    ASSERT_EQ(frame_->GetCurrentSurveyKey(), s0);
+    Menu(Node({"S0", "Views", "User Views"}), "New UserView");
+    Node({"S0", "Views", "User Views", "New UserView"})->setData(0, Qt::EditRole, QStringLiteral("U"));
+    Menu(Node({"S0", "Log Data", "a.las", "GR"}), "Add To.../U");
+    ColumnWindow* window = Window(s0);
+    ASSERT_NE(window->FindUserDataView("U"), nullptr);
+    ASSERT_EQ(window->FindUserDataView("U")->GetDataChannelIDs().size(), 1u);
+    window->SaveScreen("First");
+    BaseCombinedViewWidget* user = window->FindCombinedViewWidget(UserDataView::OBJECT_NAME_, "U");
+    user->hide();
+    window->SaveScreen("Second");
+    user->show();
+    ASSERT_TRUE(frame_->SaveProjectAs(Path("p.cx1")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 60000));
+    original_ = ReadFileBytes(Path("p.cx1"));
+    ASSERT_FALSE(original_.isEmpty());
+
+    frame_.reset();
+    frame_ = std::make_unique<CorevantisFrame>();
+    frame_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
+    frame_->LoadProject(Path("p.cx1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 60000));
+    Action("&DataBrowser")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_->GetDataBrowser()));
+    QTest::qWait(20);
+    ASSERT_EQ(Items("Survey"), (QStringList{"S0", "S1"}));
+    ASSERT_EQ(Selector("Survey")->currentText(), "S0");
+  }
+
+  int Survey() const { return *frame_->GetCurrentSurveyKey(); }
+  ColumnWindow* Current() const { return Window(Survey()); }
+  BaseCombinedViewWidget* Track(QString const& kind, QString const& name) const
+  {
+    return Current()->FindCombinedViewWidget(kind, name);
+  }
+  BaseCombinedViewWidget* UserTrack() const { return Track(UserDataView::OBJECT_NAME_, "U"); }
+
+  // The first two neighbouring shown tracks.
+  std::pair<BaseCombinedViewWidget*, BaseCombinedViewWidget*> ShownNeighbours() const
+  {
+    QList<BaseCombinedViewWidget*> const shown = Current()->FindAllVisibleCombinedViewWidgets();
+    EXPECT_GE(shown.size(), 3);
+    return {shown.value(1), shown.value(2)};
+  }
+
+  // Opens the context menu of the user track's view and chooses the entry.
+  void UserTrackMenu(QString const& entry)
+  {
+    BaseCombinedViewWidget* frame = UserTrack();
+    ASSERT_NE(frame, nullptr);
+    QWidget* view = frame->GetBaseViewWidget();
+    QPoint const centre = view->rect().center();
+    ChooseInPopup(entry, [&] {
+      QContextMenuEvent event(QContextMenuEvent::Mouse, centre, view->mapToGlobal(centre));
+      QApplication::sendEvent(view, &event);
+    });
+  }
+
+  // Runs the action with the script answering its dialogs.
+  void RunAction(QString const& text, ModalScript& script)
+  {
+    Action(text)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.Remaining() == 0 && Idle(); }, 60000));
+  }
+
+  // Whether closing asked the question; it is answered Cancel. The window is
+  // closed inside the application's loop, as a user does: closing the last
+  // window ends that loop, and a later dialog would not run otherwise.
+  bool ClosingAsks()
+  {
+    int asked = 0;
+    ModalScript script;
+    script.Then([&asked](QWidget* box) {
+      ++asked;
+      CloseBox(nullptr, QMessageBox::Cancel)(box);
+    });
+    QTimer::singleShot(0, frame_.get(), [this] {
+      frame_->close();
+      QCoreApplication::exit(0);
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    return asked == 1;
+  }
+
+  QByteArray original_;
+};
+
+struct ViewChange
+{
+  char const* name;
+  void (*make)(FrameViewChanges&);
+  bool marks;
+};
+
+std::ostream& operator<<(std::ostream& out, ViewChange const& change)
+{
+  return out << change.name;
+}
+
+ViewChange const kViewChanges[] = {
+  {"new user view from the data browser",
+   [](FrameViewChanges& t) { t.Menu(t.Node({"S0", "Views", "User Views"}), "New UserView"); }, true},
+  {"channel added with Add To",
+   [](FrameViewChanges& t) { t.Menu(t.Node({"S0", "Log Data", "a.las", "CALI"}), "Add To.../U"); }, true},
+  {"channel dropped on the user view node",
+   [](FrameViewChanges& t) {
+     t.DropNode(t.Node({"S0", "Log Data", "b.las", "NPHI"}), t.Node({"S0", "Views", "User Views", "U"}));
+   },
+   true},
+  {"channel taken from the user view",
+   [](FrameViewChanges& t) { t.Menu(t.Node({"S0", "Views", "User Views", "U", "GR"}), "Delete"); }, true},
+  {"user view renamed",
+   [](FrameViewChanges& t) {
+     t.Node({"S0", "Views", "User Views", "U"})->setData(0, Qt::EditRole, QStringLiteral("Renamed"));
+   },
+   true},
+  {"user view deleted", [](FrameViewChanges& t) { t.Menu(t.Node({"S0", "Views", "User Views", "U"}), "Delete"); },
+   true},
+  {"scale set in Horizontal Scales",
+   [](FrameViewChanges& t) {
+     ModalScript script;
+     script.Then([](QWidget* dialog) {
+       QLineEdit* left = dialog->findChild<QLineEdit*>("min_le");
+       ASSERT_NE(left, nullptr);
+       left->selectAll();
+       QTest::keyClicks(left, "-5");
+       PressViewDialogOk(dialog);
+     });
+     t.UserTrackMenu("Horizontal Scales");
+     EXPECT_EQ(script.Remaining(), 0u);
+   },
+   true},
+  {"fill added in the track's Properties",
+   [](FrameViewChanges& t) {
+     ModalScript script;
+     script.Then([](QWidget* dialog) {
+       dialog->findChild<QPushButton*>("add_pb")->click();
+       PressViewDialogOk(dialog);
+     });
+     t.UserTrackMenu("Properties");
+     EXPECT_EQ(script.Remaining(), 0u);
+   },
+   true},
+  {"track widened with the splitter",
+   [](FrameViewChanges& t) {
+     QSplitter* splitter = t.Current()->GetScrollAreaWrapper()->GetSplitter();
+     BaseCombinedViewWidget* right = t.ShownNeighbours().second;
+     ASSERT_NE(right, nullptr);
+     QWidget* handle = splitter->handle(splitter->indexOf(right));
+     QPoint const from = handle->mapToGlobal(handle->rect().center());
+     QPoint const to = from + QPoint(25, 0);
+     SendViewMouse(handle, QEvent::MouseButtonPress, from, Qt::LeftButton);
+     SendViewMouse(handle, QEvent::MouseMove, to, Qt::LeftButton);
+     SendViewMouse(handle, QEvent::MouseButtonRelease, to, Qt::NoButton);
+   },
+   true},
+  {"tracks reordered in Change Visible Dataviews",
+   [](FrameViewChanges& t) {
+     ModalScript script;
+     script.Then([](QWidget* dialog) {
+       dialog->findChild<QTableView*>("tv_target")->selectRow(1);
+       dialog->findChild<QPushButton*>("btn_move_up")->click();
+       PressViewDialogOk(dialog);
+     });
+     t.RunAction("Change Visible Dataviews", script);
+   },
+   true},
+  {"track moved by dragging its title",
+   [](FrameViewChanges& t) {
+     auto const [left, right] = t.ShownNeighbours();
+     ASSERT_NE(right, nullptr);
+     auto* title = right->findChild<ScaleLabel*>();
+     ASSERT_NE(title, nullptr);
+     QPoint const over = left->mapToGlobal(QPoint(1, left->height() / 2));
+     SendViewMouse(title, QEvent::MouseMove, over, Qt::LeftButton);
+   },
+   true},
+  {"track hidden by dragging its title out",
+   [](FrameViewChanges& t) {
+     BaseCombinedViewWidget* track = t.ShownNeighbours().second;
+     ASSERT_NE(track, nullptr);
+     auto* title = track->findChild<ScaleLabel*>();
+     ASSERT_NE(title, nullptr);
+     SendViewMouse(title, QEvent::MouseButtonRelease, track->mapToGlobal(QPoint(5, track->height() + 40)),
+               Qt::NoButton);
+     EXPECT_TRUE(track->isHidden());
+   },
+   true},
+  {"screen saved in the Screens Manager",
+   [](FrameViewChanges& t) {
+     ModalScript script;
+     script
+       .Then([](QWidget* manager) {
+         // Later: the script answers the name question only after this step.
+         QTimer::singleShot(0, manager, [manager] {
+           manager->findChild<QPushButton*>("pb_save")->click();
+           static_cast<QDialog*>(manager)->accept();
+         });
+       })
+       .Then(AnswerText("Mine"));
+     t.RunAction("&Screens Manager", script);
+     EXPECT_EQ(t.Current()->GetScreenNames().first.count("Mine"), 1);
+   },
+   true},
+  {"screen deleted in the Screens Manager",
+   [](FrameViewChanges& t) {
+     ModalScript script;
+     script.Then([](QWidget* manager) {
+       auto* list = manager->findChild<QListWidget*>();
+       ASSERT_NE(list, nullptr);
+       list->setCurrentRow(0);
+       manager->findChild<QPushButton*>("pb_delete")->click();
+       static_cast<QDialog*>(manager)->accept();
+     });
+     t.RunAction("&Screens Manager", script);
+     EXPECT_EQ(t.Current()->GetScreenNames().first, QList<QString>{"Second"});
+   },
+   true},
+  {"other screen chosen in the selector",
+   [](FrameViewChanges& t) {
+     QComboBox* screens = t.Selector("Screens Toolbar");
+     ASSERT_NE(screens, nullptr);
+     screens->setCurrentIndex(screens->findText("First"));
+     emit screens->textActivated("First");
+     screens->setCurrentIndex(screens->findText("Second"));
+     emit screens->textActivated("Second");
+     EXPECT_TRUE(t.UserTrack()->isHidden());
+   },
+   true},
+  {"Set Display Interval",
+   [](FrameViewChanges& t) {
+     ModalScript script;
+     script.Then([](QWidget* dialog) {
+       dialog->findChild<QCheckBox*>("cb_override_interval")->setChecked(true);
+       dialog->findChild<QLineEdit*>("le_top_interval")->setText("1010");
+       dialog->findChild<QLineEdit*>("le_bottom_interval")->setText("1090");
+       PressViewDialogOk(dialog);
+     });
+     t.RunAction("Set Display Interval", script);
+   },
+   true},
+  // Navigation.
+  {"Zoom In and Zoom Out",
+   [](FrameViewChanges& t) {
+     GenericInterval<Depth> const before = t.Current()->GetViewDepth();
+     t.Action("Zoom In")->trigger();
+     EXPECT_FALSE(t.Current()->GetViewDepth() == before);
+     t.Action("Zoom Out")->trigger();
+     t.Action("Zoom In")->trigger();
+   },
+   false},
+  {"scrolled",
+   [](FrameViewChanges& t) {
+     t.Action("Zoom In")->trigger();
+     GenericInterval<Depth> const before = t.Current()->GetViewDepth();
+     QScrollBar* bar = t.Current()->GetScrollAreaWrapper()->GetScrollArea()->verticalScrollBar();
+     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+     EXPECT_FALSE(t.Current()->GetViewDepth() == before);
+   },
+   false},
+  {"other survey chosen",
+   [](FrameViewChanges& t) {
+     t.Selector("Survey")->setCurrentIndex(t.Selector("Survey")->findText("S1"));
+     t.Selector("Survey")->setCurrentIndex(t.Selector("Survey")->findText("S0"));
+   },
+   false},
+  {"other pass chosen",
+   [](FrameViewChanges& t) {
+     QComboBox* passes = t.Selector("Passes");
+     ASSERT_EQ(passes->count(), 2);
+     passes->setCurrentIndex(1 - passes->currentIndex());
+   },
+   false},
+};
+
+class FrameViewChange : public FrameViewChanges, public ::testing::WithParamInterface<ViewChange>
+{
+};
+
+TEST_P(FrameViewChange, MarksTheProjectUnlessItIsNavigation)
+{
+  ASSERT_NO_FATAL_FAILURE(BuildAndOpenProject());
+  // Just opened: unmodified, though the windows were rebuilt from the file.
+  EXPECT_FALSE(frame_->IsProjectModified());
+  EXPECT_TRUE(frame_->windowTitle().startsWith("[p.cx1]      ")) << frame_->windowTitle().toStdString();
+
+  ViewChange const& change = GetParam();
+  ASSERT_NO_FATAL_FAILURE(change.make(*this));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 60000));
+  EXPECT_EQ(frame_->IsProjectModified(), change.marks);
+  EXPECT_EQ(frame_->windowTitle().startsWith("[p.cx1]*"), change.marks) << frame_->windowTitle().toStdString();
+  EXPECT_EQ(ClosingAsks(), change.marks);
+  if (!change.marks)
+    return;
+
+  // The file keeps the change; saving it leaves the project unmodified.
+  EXPECT_TRUE(frame_->isVisible());
+  ASSERT_TRUE(frame_->SaveProjectAs(Path("p.cx1")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 60000));
+  EXPECT_NE(ReadFileBytes(Path("p.cx1")), original_);
+  EXPECT_FALSE(frame_->IsProjectModified());
+  EXPECT_FALSE(ClosingAsks());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, FrameViewChange, ::testing::ValuesIn(kViewChanges),
+                         [](::testing::TestParamInfo<ViewChange> const& info) {
+                           std::string name;
+                           for (char const c : std::string(info.param.name))
+                             if (std::isalnum(static_cast<unsigned char>(c)))
+                               name += c;
+                           return name;
+                         });
+
+}  // namespace
