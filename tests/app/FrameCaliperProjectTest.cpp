@@ -88,6 +88,7 @@ TEST_F(FrameCaliperProject, TrackComesBackWithItsScaleDiametersAndMarkers)
   SaveAs(Path("caliper.cx1"));
 
   LoadFresh(Path("caliper.cx1"));
+  EXPECT_FALSE(frame_->IsProjectModified());
   // One caliper track (the restored one, none from the pass), in its place.
   EXPECT_EQ(Tracks(survey), tracksBefore);
   view = Caliper(survey);
@@ -102,6 +103,10 @@ TEST_F(FrameCaliperProject, TrackComesBackWithItsScaleDiametersAndMarkers)
   EXPECT_EQ(view->GetCrossSectionWindow()->GetDiameters(), std::make_pair(6.2760000228881836, 7.0));
   EXPECT_TRUE(view->GetShowMarkersA());
   EXPECT_FALSE(view->GetShowMarkersB());
+
+  // A new colour scale is kept by the file: the project is modified.
+  view->SetColormapScales(1.5, 0.3);
+  EXPECT_TRUE(frame_->IsProjectModified());
 }
 
 TEST_F(FrameCaliperProject, TrackWithoutA3DWindowKeepsItsOwnScale)

@@ -5,7 +5,9 @@
 #include "browser/BrowserTestSupport.h"
 
 #include "display/column/ScaleLabel.h"
+#include "display/views/ImageDataView.h"
 #include "display/views/UserDataView.h"
+#include "viewconfig/ColorScaleSelectorWidget.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
@@ -68,9 +70,9 @@ void SendViewMouse(QWidget* widget, QEvent::Type type, QPoint const& global, Qt:
   QApplication::sendEvent(widget, &event);
 }
 
-// A saved project with two surveys, two passes in the first, a user track U
-// holding GR of a.las and two screens (U hidden in the current one, "Second",
-// though shown now), opened in a fresh main window.
+// A saved project with two surveys, three passes in the first, a user track U
+// holding GR of a.las, an image track I and two screens (U hidden in the
+// current one, "Second", though shown now), opened in a fresh main window.
 class FrameViewChanges : public BrowserTest
 {
 public:
@@ -84,6 +86,8 @@ public:
   void BuildAndOpenProject()
   {
     int const s0 = NewSurvey("S0");
+    Import({Stage("las/1001178549.las")});
+    ASSERT_EQ(frame_->CreateImageDataView(*frame_->GetCurrentLogPassIdentifier(), "ACCL", "Blue-Green-Red", "I"), "I");
     Import({Write("a.las", LasFile(1000, 1100, 10, {"GR", "CALI", "SP"}))});
     Import({Write("b.las", LasFile(1050, 1150, 5, {"GR", "NPHI"}))});
     NewSurvey("S1");
@@ -134,10 +138,10 @@ public:
     return {shown.value(1), shown.value(2)};
   }
 
-  // Opens the context menu of the user track's view and chooses the entry.
-  void UserTrackMenu(QString const& entry)
+  // Opens the context menu of the track's view and chooses the entry.
+  void TrackMenu(QString const& kind, QString const& name, QString const& entry)
   {
-    BaseCombinedViewWidget* frame = UserTrack();
+    BaseCombinedViewWidget* frame = Track(kind, name);
     ASSERT_NE(frame, nullptr);
     QWidget* view = frame->GetBaseViewWidget();
     QPoint const centre = view->rect().center();
@@ -217,7 +221,7 @@ ViewChange const kViewChanges[] = {
        QTest::keyClicks(left, "-5");
        PressViewDialogOk(dialog);
      });
-     t.UserTrackMenu("Horizontal Scales");
+     t.TrackMenu(UserDataView::OBJECT_NAME_, "U", "Horizontal Scales");
      EXPECT_EQ(script.Remaining(), 0u);
    },
    true},
@@ -228,7 +232,22 @@ ViewChange const kViewChanges[] = {
        dialog->findChild<QPushButton*>("add_pb")->click();
        PressViewDialogOk(dialog);
      });
-     t.UserTrackMenu("Properties");
+     t.TrackMenu(UserDataView::OBJECT_NAME_, "U", "Properties");
+     EXPECT_EQ(script.Remaining(), 0u);
+   },
+   true},
+  {"baseline shown from the track's menu",
+   [](FrameViewChanges& t) { t.TrackMenu(UserDataView::OBJECT_NAME_, "U", "Show Baseline"); }, true},
+  {"colour map chosen for the image track",
+   [](FrameViewChanges& t) {
+     ModalScript script;
+     script.Then([](QWidget* dialog) {
+       auto* selector = dialog->findChild<ColorScaleSelectorWidget*>();
+       ASSERT_NE(selector, nullptr);
+       selector->GetComboBox()->setCurrentText("Brown");
+       PressViewDialogOk(dialog);
+     });
+     t.TrackMenu(ImageDataView::OBJECT_NAME_, "I", "ColorMap Scales");
      EXPECT_EQ(script.Remaining(), 0u);
    },
    true},
@@ -358,8 +377,8 @@ ViewChange const kViewChanges[] = {
   {"other pass chosen",
    [](FrameViewChanges& t) {
      QComboBox* passes = t.Selector("Passes");
-     ASSERT_EQ(passes->count(), 2);
-     passes->setCurrentIndex(1 - passes->currentIndex());
+     ASSERT_EQ(passes->count(), 3);
+     passes->setCurrentIndex((passes->currentIndex() + 1) % passes->count());
    },
    false},
 };

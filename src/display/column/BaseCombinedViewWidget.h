@@ -65,7 +65,8 @@ public slots:
 
 signals:
   // A deliberate change of what the project file keeps of this track (its
-  // scales or colour map, or the track hidden); relayed by the column window.
+  // scales, colour map, markers or baseline, or the track hidden); relayed by
+  // the column window.
   void SavedStateChanged_Signal();
   void MoveViewWidget_Signal(QWidget* frame, QPointF const& globalPosition);
   void HorizontalZoomEnd_Signal();

@@ -289,9 +289,9 @@ public slots:
 signals:
   // A deliberate change of what the project file keeps of this window: user
   // tracks made, renamed or deleted, channels placed in or taken from them,
-  // scales, pens, fills and colour maps, track widths, tracks shown, hidden or
-  // moved, screens and the displayed interval. Zooming and scrolling are
-  // navigation and do not report.
+  // scales, pens, fills, colour maps, markers and baselines, track widths,
+  // tracks shown, hidden or moved, screens and the displayed interval. Zooming
+  // and scrolling are navigation and do not report.
   void SavedStateChanged_Signal();
   void UpdateStatusBar_Signal(Depth const& depth, QString const& curveMessage);
   void SelectionEnd_Signal(Zone const& zone);

@@ -83,6 +83,9 @@ void CombinedDataViewWidget::AddDataViewMenuEntries(QMenu& menu)
   baseline->setCheckable(true);
   baseline->setChecked(view->GetShowBaseline());
   connect(baseline, &QAction::toggled, view, &BaseDataView::SetShowBaseline);
+  // The project file keeps what the track shows.
+  for (QAction* shown : {a, b, baseline})
+    connect(shown, &QAction::toggled, this, &BaseCombinedViewWidget::SavedStateChanged_Signal);
 }
 
 void CombinedDataViewWidget::ShowContextMenu(QPoint const& position)
