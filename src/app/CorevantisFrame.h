@@ -39,6 +39,7 @@ class QNetworkReply;
 class QThread;
 class RecentFiles;
 class QPen;
+class QSessionManager;
 class QToolBar;
 class StorageDataChannel;
 class SurveyComboBox;
@@ -247,8 +248,12 @@ public:
   bool SaveProjectAs(QString name, std::function<void(bool)> done = {});
   // Before the project goes (close, exit, new, open): asks "Save changes to
   // the project?" when it is modified. True when the work may go: not
-  // modified, discarded, or saved successfully.
+  // modified, discarded, or saved successfully. While the question or the
+  // save it started runs, a further request is refused without asking.
   bool ConfirmUnsavedChanges();
+  // The end of the desktop session: asks as on closing; Cancel, or a failed
+  // save, cancels the logout where the session allows it.
+  void OnCommitDataRequest(QSessionManager& manager);
   // Saves to the project's file (asking for one when it has none) and waits
   // for the result; true only when the file was written.
   bool SaveProjectAndWait();
@@ -497,6 +502,8 @@ private:
   QHBoxLayout* centralLayout = nullptr;
   QString projectFilePath;
   bool projectModified = false;
+  // The question about unsaved work, or the save it started, is running.
+  bool confirmingUnsavedChanges = false;
   DataContainerWrapper dataContainerWrapper;
   QPointer<DataBrowser> dataBrowser;
   ColumnWindowMap columnWindowMap;

@@ -24,6 +24,7 @@
 #include "model/widgets/BusyOverlayWrapper.h"
 #include "project/CX1LoadFile.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
@@ -33,6 +34,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QSessionManager>
 #include <QSplitter>
 #include <QToolBar>
 
@@ -48,6 +51,19 @@ void ShowPlainMessage(QString const& text)
 {
   QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
   box.exec();
+}
+
+// The project file the user names in the save dialog; empty when cancelled.
+// The dialog completes a bare name with ".cx1" itself, so its own question
+// about replacing a file covers the name that is written.
+QString AskProjectFileName(QWidget* parent, QString const& proposal)
+{
+  QFileDialog dialog(parent, QObject::tr("Save Corevantis File"), proposal, QObject::tr("Corevantis File (*.cx1)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("cx1"));
+  if (dialog.exec() != QDialog::Accepted)
+    return QString();
+  return dialog.selectedFiles().value(0);
 }
 
 QString DataViewWarning(QString const& name)
@@ -305,6 +321,8 @@ void CorevantisFrame::WireProjectCommands()
   unwiredActions.removeOne(screensManagerAct);
   screensManagerAct->setEnabled(true);
   connect(screensManagerAct, &QAction::triggered, this, &CorevantisFrame::OnScreensManager);
+  // Ending the desktop session asks about unsaved work as closing does.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &CorevantisFrame::OnCommitDataRequest);
   if (screensComboBox)
   {
     screensComboBox->setEnabled(true);
@@ -375,9 +393,7 @@ QString CorevantisFrame::ProposedProjectFileName() const
 
 void CorevantisFrame::SaveProject()
 {
-  QString name = QFileDialog::getSaveFileName(this, tr("Save Corevantis File"), ProposedProjectFileName(),
-                                              tr("Corevantis File (*.cx1)"));
-  SaveProjectAs(name);
+  SaveProjectAs(AskProjectFileName(this, ProposedProjectFileName()));
 }
 
 bool CorevantisFrame::SaveProjectAs(QString name, std::function<void(bool)> done)
@@ -385,7 +401,20 @@ bool CorevantisFrame::SaveProjectAs(QString name, std::function<void(bool)> done
   if (QFileInfo(name).baseName().isEmpty())
     return false;
   if (QFileInfo(name).suffix() != "cx1")
+  {
     name += ".cx1";
+    // The name chosen was not this one: an existing file under it is
+    // replaced only when the user says so.
+    if (QFileInfo::exists(name))
+    {
+      QMessageBox box(QMessageBox::Warning, tr("Save Corevantis File"),
+                      tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(name)),
+                      QMessageBox::Yes | QMessageBox::No, this);
+      box.setDefaultButton(QMessageBox::No);
+      if (box.exec() != QMessageBox::Yes)
+        return false;
+    }
+  }
   // Everything the worker writes besides the data is read here, on the GUI thread.
   ColumnWindowRecords records = CaptureColumnWindows();
   auto* thread = new ProjectSavingThread(dataContainerWrapper.GetReadAccess(), GetCurrentSurveyKey(),
@@ -403,6 +432,11 @@ bool CorevantisFrame::ConfirmUnsavedChanges()
 {
   if (!projectModified)
     return true;
+  // A request that comes while the question or its save runs (a second
+  // close, the session ending) is refused: the first one decides.
+  if (confirmingUnsavedChanges)
+    return false;
+  QScopedValueRollback<bool> const confirming(confirmingUnsavedChanges, true);
   QMessageBox box(QMessageBox::Question, tr("Corevantis"), tr("Save changes to the project?"),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
   box.setDefaultButton(QMessageBox::Save);
@@ -414,12 +448,24 @@ bool CorevantisFrame::ConfirmUnsavedChanges()
   }
 }
 
+void CorevantisFrame::OnCommitDataRequest(QSessionManager& manager)
+{
+  RunGuarded("void CorevantisFrame::OnCommitDataRequest(QSessionManager&)", [&] {
+    if (!projectModified)
+      return;
+    // Interaction is requested from the session first. The question comes
+    // even where the session grants none, since the work would otherwise go
+    // without a word; the session may then end the program on its own terms.
+    manager.allowsInteraction();
+    if (!ConfirmUnsavedChanges())
+      manager.cancel();
+  });
+}
+
 bool CorevantisFrame::SaveProjectAndWait()
 {
-  QString const name = !projectFilePath.isEmpty()
-                           ? projectFilePath
-                           : QFileDialog::getSaveFileName(this, tr("Save Corevantis File"), ProposedProjectFileName(),
-                                                          tr("Corevantis File (*.cx1)"));
+  QString const name =
+      !projectFilePath.isEmpty() ? projectFilePath : AskProjectFileName(this, ProposedProjectFileName());
   // The save reports on the GUI thread; the loop runs until it has.
   std::optional<bool> saved;
   QEventLoop loop;
@@ -514,10 +560,24 @@ void CorevantisFrame::LoadProject(QString const& path)
     ShowPlainMessage("Exception cought while restoring " + path + ": " + QString::fromUtf8(error.what()));
     return;
   }
-  ClearProject();
-  auto* thread = new ProjectLoadingThread(dataContainerWrapper, path);
+  // The file is read into a container of its own: the open project stays as
+  // it is until the whole file has been read, and for any refusal. A file
+  // without a well name keeps the one of the project it replaces, as clearing
+  // the project does.
+  auto loaded = std::make_shared<DataContainerWrapper>();
+  loaded->GetWriteAccess(true).SetWellName(dataContainerWrapper.GetReadAccess().GetWellName());
+  auto* thread = new ProjectLoadingThread(loaded, path);
   StartProjectThread(thread);
-  connect(thread, &ProjectLoadingThread::resultReady, this, &CorevantisFrame::OnCx1FileLoaded);
+  connect(thread, &ProjectLoadingThread::resultReady, this,
+          [this, loaded](QString const& file, std::shared_ptr<ColumnWindowRecords> const& records,
+                         int currentSurveyKey, bool ok, QString const& message) {
+            if (ok)
+              RunGuarded("void CorevantisFrame::OnCx1FileLoaded()", [&] {
+                ClearProject();
+                dataContainerWrapper.GetWriteAccess(true).Swap(loaded->GetWriteAccess(true));
+              });
+            OnCx1FileLoaded(file, records, currentSurveyKey, ok, message);
+          });
   thread->start(QThread::InheritPriority);
 }
 
@@ -527,10 +587,8 @@ void CorevantisFrame::OnCx1FileLoaded(QString path, std::shared_ptr<ColumnWindow
   RunGuarded("void CorevantisFrame::OnCx1FileLoaded()", [&] {
     if (!ok)
     {
+      // The open project was not touched.
       ShowPlainMessage(message);
-      // Nothing half-read stays behind.
-      ClearProject();
-      dataContainerWrapper.GetWriteAccess(true).SetWellName(QString());
       return;
     }
     RestoreGuiAfterDatacontainerLoad();

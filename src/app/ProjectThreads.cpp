@@ -35,8 +35,8 @@ void ProjectSavingThread::run()
   }
 }
 
-ProjectLoadingThread::ProjectLoadingThread(DataContainerWrapper& container, QString path)
-  : container_(container), path_(std::move(path))
+ProjectLoadingThread::ProjectLoadingThread(std::shared_ptr<DataContainerWrapper> container, QString path)
+  : container_(std::move(container)), path_(std::move(path))
 {
 }
 
@@ -45,7 +45,7 @@ void ProjectLoadingThread::run()
   QString message;
   try
   {
-    ProjectLoadResult result = LoadProjectFile(path_, container_);
+    ProjectLoadResult result = LoadProjectFile(path_, *container_);
     emit resultReady(path_, result.column_windows, result.current_survey_key, true, QString());
     return;
   }

@@ -38,14 +38,15 @@ private:
   QString path_;
 };
 
-// Reads a project file in the background into the data container; the
-// column-window records come back with the result for the GUI thread.
+// Reads a project file in the background into a data container of its own,
+// which the GUI thread takes over once the whole file has been read; the
+// column-window records come back with the result.
 class ProjectLoadingThread : public QThread
 {
   Q_OBJECT
 
 public:
-  ProjectLoadingThread(DataContainerWrapper& container, QString path);
+  ProjectLoadingThread(std::shared_ptr<DataContainerWrapper> container, QString path);
 
 signals:
   void resultReady(QString path, std::shared_ptr<ColumnWindowRecords> records, int currentSurveyKey, bool ok,
@@ -55,6 +56,6 @@ protected:
   void run() override;
 
 private:
-  DataContainerWrapper& container_;
+  std::shared_ptr<DataContainerWrapper> container_;
   QString path_;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 // Orders by top, then bottom; a NaN depth (a damaged file) sorts last instead of
@@ -418,6 +419,20 @@ void DataContainer::ClearAll()
   markersB_.clear();
   pipeStrings_ = PipeStringData();
   components_.clear();
+}
+
+void DataContainer::Swap(DataContainer& other)
+{
+  using std::swap;
+  swap(surveys_, other.surveys_);
+  swap(directionalSurvey_, other.directionalSurvey_);
+  swap(zoneTracks_, other.zoneTracks_);
+  swap(perforationZones_, other.perforationZones_);
+  swap(markersA_, other.markersA_);
+  swap(markersB_, other.markersB_);
+  swap(pipeStrings_, other.pipeStrings_);
+  swap(components_, other.components_);
+  swap(wellName_, other.wellName_);
 }
 
 // ---- Interpretation data -----------------------------------------------------

@@ -126,6 +126,8 @@ public:
   void SetWellName(QString const& name) { wellName_ = name; }
   // Removes the surveys and every well detail except the well name.
   void ClearAll();
+  // Exchanges the whole content, surveys and well details, with other.
+  void Swap(DataContainer& other);
   // Writes this object to the project file (defined with the project files).
   void WriteState_DataContainer(int surveyKey, CX1SaveFile& file) const;
 

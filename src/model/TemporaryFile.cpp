@@ -31,16 +31,40 @@ QString CreateErrorText(int error_number, QString const& folder)
 
 TemporaryFile::TemporaryFile(QString const& destination_path) : destinationPath(destination_path)
 {
-  // A link is followed: the file it names is the one replaced.
-  QFileInfo const destination(destinationPath);
-  if (destination.isSymLink() && !destination.symLinkTarget().isEmpty())
-    destinationPath = destination.symLinkTarget();
+  // Links are followed to the end of their chain: the file the last one names
+  // is the one replaced, and every link stays in place.
+  QFileInfo destination(destinationPath);
+  if (!destination.isSymLink())
+    return;
+  QString const canonical = destination.canonicalFilePath();
+  if (!canonical.isEmpty())
+  {
+    destinationPath = canonical;
+    return;
+  }
+  // A chain that ends in no file yet: the file is made where the last link
+  // points. A loop of links keeps the name given, and the write fails there.
+  for (int hop = 0; hop < 40 && destination.isSymLink(); ++hop)
+  {
+    QString const target = destination.symLinkTarget();
+    if (target.isEmpty())
+      return;
+    destination = QFileInfo(target);
+  }
+  if (!destination.isSymLink())
+    destinationPath = destination.absoluteFilePath();
 }
 
 TemporaryFile::~TemporaryFile()
 {
   if (!direct && !temporaryFilePath.isEmpty())
     QFile::remove(temporaryFilePath);
+}
+
+std::function<void(QString const&)>& TemporaryFile::BeforeMoveHook()
+{
+  static std::function<void(QString const&)> hook;
+  return hook;
 }
 
 QString TemporaryFile::SystemErrorText(int error_number)
@@ -85,11 +109,18 @@ QString TemporaryFile::GetFullTemporaryFileName()
   }
   QString const folder = destination.absolutePath();
   QByteArray const stem = QFile::encodeName(destination.absoluteFilePath());
+  // The new file is never more open than the one it replaces, not even while
+  // it is written: it starts with the old file's permissions (and the owner's
+  // reading and writing, which the writer needs). A new name gets 0666; the
+  // system's file-creation mask applies to both.
+  mode_t permissions = 0666;
+  struct stat previous{};
+  if (::stat(QFile::encodeName(destinationPath).constData(), &previous) == 0)
+    permissions = (previous.st_mode & 0777) | S_IRUSR | S_IWUSR;
   for (int attempt = 0; attempt < 100; ++attempt)
   {
     QByteArray const candidate = stem + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
-    // 0666: the system's file-creation mask applies as to any new file.
-    int const descriptor = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int const descriptor = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
     if (descriptor >= 0)
     {
       ::close(descriptor);
@@ -117,6 +148,8 @@ bool TemporaryFile::MoveTemporaryFileToDestination()
       errorString = QStringLiteral("no file was written");
     return false;
   }
+  if (BeforeMoveHook())
+    BeforeMoveHook()(temporaryFilePath);
   QByteArray const temporary = QFile::encodeName(temporaryFilePath);
   QByteArray const destination = QFile::encodeName(destinationPath);
 

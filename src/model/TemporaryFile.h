@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Writes a file safely: the writer produces the new file next to the
 // destination, in the same folder, and the destination is replaced by one
 // rename once the new file is on disk. A failure at any point leaves the
@@ -9,8 +11,10 @@
 // Create one object per write: construct it with the destination, ask for the
 // temporary name, write the file there, call MoveTemporaryFileToDestination(),
 // then let it go. Its destruction removes a temporary file that was not moved.
-// A destination that is a device or a pipe has no file to replace: it is
-// written to directly.
+// A destination reached through links is the file at the end of their chain;
+// the links stay. The new file never has wider permissions than the one it
+// replaces, while it is written as afterwards. A destination that is a device
+// or a pipe has no file to replace: it is written to directly.
 class TemporaryFile
 {
 public:
@@ -36,6 +40,10 @@ public:
   QString FailureMessage(QString const& lead) const { return FailureMessage(lead, errorString); }
   // The system's text for an error number; a general text for 0.
   static QString SystemErrorText(int error_number);
+
+  // Tests look at the written file here, under its temporary name, before it
+  // is flushed and moved; empty in the program.
+  static std::function<void(QString const& temporary_path)>& BeforeMoveHook();
 
 private:
   void Fail(QString const& cause);

@@ -13,6 +13,7 @@
 
 #include <ios>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 void WriteProject(CX1SaveFile& file, DataContainer const& container, std::optional<int> currentSurveyKey,
@@ -70,10 +71,11 @@ ProjectLoadResult LoadProjectFile(QString const& path, DataContainerWrapper& con
 {
   CX1LoadFile file(path.toStdString());
   auto const [currentKey, surveyCount] = file.LoadMain(container.GetWriteAccess(true));
+  if (surveyCount < 0)
+    throw std::invalid_argument("The project file is damaged: its survey count is " + std::to_string(surveyCount));
   // Every survey record takes far more than one byte; a damaged count fails
   // at once instead of looping.
-  if (surveyCount > 0)
-    file.RequireRoom(static_cast<std::uint32_t>(surveyCount), 1);
+  file.RequireRoom(static_cast<std::uint32_t>(surveyCount), 1);
   for (std::int32_t i = 0; i < surveyCount; ++i)
   {
     auto const [key, name] = file.LoadSurveyNamesAndKeys();
@@ -83,6 +85,11 @@ ProjectLoadResult LoadProjectFile(QString const& path, DataContainerWrapper& con
   result.column_windows = std::make_shared<ColumnWindowRecords>();
   for (int key : container.GetReadAccess().GetAllSurveyKeys())
     result.column_windows->emplace(key, file.LoadColumnWindow());
+  // The last column-window record ends the file. Anything after it means a
+  // count or a size read above was damaged, and the project would open short.
+  if (std::uint64_t const left = file.BytesLeft(); left > 0)
+    throw std::invalid_argument("The project file is damaged: " + std::to_string(left) +
+                                " bytes follow its last record");
   file.close();
   result.current_survey_key = currentKey;
   return result;

@@ -38,8 +38,9 @@ void SaveProjectFile(QString const& path, DataContainer const& container, std::o
 
 // Reads a project file into the container (well details through silent write
 // access, everything else through non-silent access) and returns the
-// column-window records and the saved current survey key. Throws on damage;
-// what was read before stays in the container.
+// column-window records and the saved current survey key. Throws on damage
+// (among it a negative survey count and bytes after the last record); what was
+// read before stays in the container.
 ProjectLoadResult LoadProjectFile(QString const& path, DataContainerWrapper& container);
 
 // One survey's records after its name and key.

@@ -1,19 +1,19 @@
 #include "well/WellDetailsExporter.h"
 
+#include "model/TemporaryFile.h"
 #include "well/CalculatedPipeComponent.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <cmath>
 #include <stdexcept>
-#include <system_error>
 
 namespace {
 
@@ -131,28 +131,32 @@ void WellDetailsExporter::SaveToFile(QString const& wellName)
 void WellDetailsExporter::WriteFile(QString const& path, QString const& wellName) const
 {
   QByteArray const bytes = QJsonDocument(BuildDocument(wellName)).toJson(QJsonDocument::Indented);
-  bool const existed = QFileInfo(path).isFile();
-  auto fail = [&](QString const& cause) {
-    QString message = QStringLiteral("Couldn't save file %1: %2").arg(path, cause);
-    if (existed)
-      message += QStringLiteral(". The previous file is unchanged.");
-    throw std::runtime_error(message.toStdString());
-  };
+  QString const lead = QStringLiteral("Couldn't save file %1").arg(path);
+  // The download folder may not exist yet.
+  QDir().mkpath(QFileInfo(path).absolutePath());
   // Written beside the destination, which is replaced only by a complete file.
+  TemporaryFile temporary(path);
+  QString const temporaryName = temporary.GetFullTemporaryFileName();
+  if (temporaryName.isEmpty())
+    throw std::runtime_error(temporary.FailureMessage(lead).toStdString());
   // Unbuffered: a write cut short (a full disk) shows at once, with errno
   // naming the cause.
-  QSaveFile file(path);
-  if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    fail(file.errorString());
+  QFile file(temporaryName);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    throw std::runtime_error(temporary.FailureMessage(lead, file.errorString()).toStdString());
   errno = 0;
   if (file.write(bytes) != bytes.size())
   {
     int const error = errno;
-    file.cancelWriting();
-    fail(error != 0 ? QString::fromStdString(std::generic_category().message(error)) : file.errorString());
+    throw std::runtime_error(
+        temporary.FailureMessage(lead, error != 0 ? TemporaryFile::SystemErrorText(error) : file.errorString())
+            .toStdString());
   }
-  if (!file.commit())
-    fail(file.errorString());
+  file.close();
+  if (file.error() != QFileDevice::NoError)
+    throw std::runtime_error(temporary.FailureMessage(lead, file.errorString()).toStdString());
+  if (!temporary.MoveTemporaryFileToDestination())
+    throw std::runtime_error(temporary.FailureMessage(lead).toStdString());
 }
 
 QString WellDetailsExporter::ConvertComponentTypeToJsonString(WellComponentType const& type) const

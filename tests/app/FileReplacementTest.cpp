@@ -1,6 +1,7 @@
 // Every writer that replaces a user's file, on a full disk, in a read-only
 // folder and onto a folder: the old file stays byte for byte, no temporary
-// file is left, and the message names the cause.
+// file is left, and the message names the cause. The file being written is
+// never more open than the old one, and a chain of links stays in place.
 #include "FrameDataSupport.h"
 
 #include "common/TestData.h"
@@ -14,6 +15,7 @@
 #include "model/DepthLogPass.h"
 #include "model/ProgressCounter.h"
 #include "model/core/CoreTestSupport.h"
+#include "model/TemporaryFile.h"
 #include "project/ProjectFileIO.h"
 #include "well/WellDetailsExporter.h"
 
@@ -26,9 +28,11 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -263,6 +267,69 @@ TEST_F(FileReplacement, AReadOnlyFolderAndAFolderAtTheDestinationSayWhy)
     }
     EXPECT_EQ(ReadOrMissing(folderAtDestination + "/inside"), kOldContent);
     EXPECT_EQ(Entries(holder), QStringList{QFileInfo(folderAtDestination).fileName()});
+  }
+}
+
+mode_t ModeOf(QString const& path)
+{
+  struct stat status{};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    return 07777;
+  return status.st_mode & 07777;
+}
+
+TEST_F(FileReplacement, TheFileBeingWrittenIsNeverMoreOpenThanTheOldOne)
+{
+  // No creation mask: a file made wider than the old one shows as such.
+  struct Unmasked
+  {
+    mode_t previous = ::umask(0);
+    ~Unmasked() { ::umask(previous); }
+  } const unmasked;
+  for (Writer const& writer : Writers())
+  {
+    SCOPED_TRACE(writer.name);
+    QString const folder = outputs_.filePath(QString(writer.name) + " private");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QString const destination = writer.destination(folder);
+    WriteAll(destination, kOldContent);
+    ASSERT_EQ(::chmod(QFile::encodeName(destination).constData(), 0600), 0);
+    // The mode of the written file just before it takes the old one's place.
+    std::optional<mode_t> whileWritten;
+    TemporaryFile::BeforeMoveHook() = [&](QString const& temporary) { whileWritten = ModeOf(temporary); };
+    EXPECT_NO_THROW(writer.write(folder));
+    TemporaryFile::BeforeMoveHook() = nullptr;
+    ASSERT_TRUE(whileWritten.has_value());
+    EXPECT_EQ(*whileWritten & ~mode_t{0600}, 0u) << std::oct << *whileWritten;
+    EXPECT_EQ(ModeOf(destination), 0600u) << std::oct << ModeOf(destination);
+    EXPECT_NE(ReadOrMissing(destination), kOldContent);
+  }
+}
+
+TEST_F(FileReplacement, AChainOfLinksKeepsItsLinksAndTheLastFileTakesTheContent)
+{
+  for (Writer const& writer : Writers())
+  {
+    SCOPED_TRACE(writer.name);
+    QString const folder = outputs_.filePath(QString(writer.name) + " linked");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // destination -> middle -> real
+    QString const destination = writer.destination(folder);
+    QString const middle = folder + "/middle";
+    QString const real = folder + "/real";
+    WriteAll(real, kOldContent);
+    ASSERT_TRUE(QFile::link(real, middle));
+    ASSERT_TRUE(QFile::link(middle, destination));
+    EXPECT_NO_THROW(writer.write(folder));
+    EXPECT_EQ(QFileInfo(destination).symLinkTarget(), middle);
+    EXPECT_EQ(QFileInfo(middle).symLinkTarget(), real);
+    EXPECT_TRUE(QFileInfo(real).isFile() && !QFileInfo(real).isSymLink());
+    EXPECT_GT(ReadOrMissing(real).size(), kOldContent.size());
+    QStringList expected{QFileInfo(destination).fileName(), "middle", "real"};
+    QStringList entries = Entries(folder);
+    expected.sort();
+    entries.sort();
+    EXPECT_EQ(entries, expected);
   }
 }
 

@@ -141,12 +141,18 @@ TEST_F(FrameProject, SaveLoadSaveThroughTheMainWindow)
                       << b.mid(std::max<qsizetype>(0, differs - 60), 120).toHex().toStdString();
 }
 
-TEST_F(FrameProject, FailedLoadsKeepOrClearTheProject)
+TEST_F(FrameProject, RefusedFilesKeepTheOpenProject)
 {
   const int survey = BuildProject();
   SaveAs(Path("good.cx1"));
+  QByteArray const good = ReadFileBytes(Path("good.cx1"));
+  ASSERT_FALSE(good.isEmpty());
+  // Unsaved work on top of the saved file: it must survive every refusal.
+  frame_->GetDataContainerWrapper().GetWriteAccess(false).SetWellName("W");
+  ASSERT_TRUE(frame_->IsProjectModified());
+  auto const tracks = Tracks(survey);
 
-  // A vanished file and a foreign version leave the project as it was.
+  // A vanished file and a foreign version.
   auto text = AnswerBox();
   frame_->LoadProject(Path("gone.cx1"));
   EXPECT_EQ(*text, "File Not Found");
@@ -160,22 +166,54 @@ TEST_F(FrameProject, FailedLoadsKeepOrClearTheProject)
   EXPECT_EQ(frame_->GetAllSurveyKeys(), (QList<int>{survey}));
   EXPECT_EQ(frame_->GetProjectFilePath(), Path("good.cx1"));
 
-  // A file cut inside its data: the message, then an empty project.
-  QFile good(Path("good.cx1"));
-  ASSERT_TRUE(good.open(QIODevice::ReadOnly));
-  QByteArray bytes = good.readAll();
-  QFile cut(Path("cut.cx1"));
-  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-  cut.write(bytes.left(bytes.size() / 2));
-  cut.close();
-  text = AnswerBox();
-  Load(Path("cut.cx1"));
-  EXPECT_TRUE(text->contains("Error Code: 1)")) << text->toStdString();
-  EXPECT_TRUE(frame_->GetAllSurveyKeys().isEmpty());
-  EXPECT_TRUE(frame_->GetWellName().isEmpty());
-  EXPECT_TRUE(frame_->GetProjectFilePath().isEmpty());
-  SaveAs(Path("empty.cx1"));
-  EXPECT_TRUE(QFile::exists(Path("empty.cx1")));
+  // Damaged copies of the saved project, found only once the file is read.
+  qsizetype const countAt = good.indexOf("SURVEY_MAP_SIZE_DATA") + 20;
+  ASSERT_GT(countAt, 20);
+  auto withSurveyCount = [&](std::uint32_t count) {
+    QByteArray bytes = good;
+    std::memcpy(bytes.data() + countAt, &count, 4);
+    return bytes;
+  };
+  struct Case
+  {
+    const char* name;
+    QByteArray bytes;
+    QString says;
+  };
+  QString const damaged = ": The project file is damaged: ";
+  Case const cases[] = {
+      {"cut inside its data", good.left(good.size() / 2), "Error Code: 1)"},
+      {"survey count 0xFFFFFFFF", withSurveyCount(0xFFFFFFFFu), damaged + "its survey count is -1"},
+      {"survey count 0x80000000", withSurveyCount(0x80000000u), damaged + "its survey count is -2147483648"},
+      // The surveys and windows that follow the well details are left over.
+      {"survey count 0", withSurveyCount(0), " bytes follow its last record"},
+      {"data after the last record", good + QByteArray(7, 'x'), damaged + "7 bytes follow its last record"},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    QFile file(Path("damaged.cx1"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.bytes);
+    file.close();
+    text = AnswerBox();
+    Load(Path("damaged.cx1"));
+    EXPECT_TRUE(text->contains(c.says)) << text->toStdString();
+    EXPECT_TRUE(text->startsWith("Exception cought while restoring " + Path("damaged.cx1"))) << text->toStdString();
+    EXPECT_EQ(frame_->GetAllSurveyKeys(), (QList<int>{survey}));
+    EXPECT_EQ(frame_->GetWellName(), "W");
+    EXPECT_EQ(frame_->GetProjectFilePath(), Path("good.cx1"));
+    EXPECT_TRUE(frame_->IsProjectModified());
+    EXPECT_EQ(Tracks(survey), tracks);
+    EXPECT_EQ(SettingsSingleton::Instance()->GetRecentFiles().value(0), Path("good.cx1"));
+  }
+
+  // The undamaged file still loads, in place of the open project.
+  Load(Path("good.cx1"));
+  EXPECT_EQ(frame_->GetAllSurveyKeys(), (QList<int>{survey}));
+  EXPECT_EQ(frame_->GetWellName(), "A/B:C");
+  EXPECT_FALSE(frame_->IsProjectModified());
+  EXPECT_EQ(Tracks(survey), tracks);
 }
 
 TEST_F(FrameProject, FailedSaveChangesNothing)
@@ -224,6 +262,62 @@ TEST_F(FrameProject, ProposedNameAndSuffixes)
   EXPECT_TRUE(QFile::exists(Path("plain.cx1")));
   SaveAs(Path(".cx1"));
   EXPECT_FALSE(QFile::exists(Path(".cx1")));
+}
+
+// A name typed without ".cx1" is completed; the file under the completed
+// name is replaced only after a question answered Yes.
+TEST_F(FrameProject, SaveAsAsksBeforeReplacingTheCompletedName)
+{
+  NewSurvey("S0");
+  struct Case
+  {
+    const char* typed;
+    const char* written;  // the completed name, a file before the save
+    bool dialogAsks;  // completed by the dialog, which asks itself and stays open on No
+    QMessageBox::StandardButton answer;
+  };
+  Case const cases[] = {
+      {"well", "well.cx1", true, QMessageBox::No},
+      {"well", "well.cx1", true, QMessageBox::Yes},
+      // Completed after the dialog, which saw no such file.
+      {"well.CX1", "well.CX1.cx1", false, QMessageBox::No},
+      {"well.CX1", "well.CX1.cx1", false, QMessageBox::Yes},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.typed) + (c.answer == QMessageBox::Yes ? " replaced" : " kept"));
+    QFile old(Path(c.written));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write("the previous project");
+    old.close();
+    frame_->SetProjectFilePath(QString());
+
+    ShownBox question;
+    ModalScript script;
+    // The name is taken from outside the script's step: the dialog's own
+    // question then comes while the script can still answer it.
+    ModalScript::Step const pick = PickFiles(folder_.path(), {c.typed});
+    script.Then([pick](QWidget* dialog) { QTimer::singleShot(0, dialog, [pick, dialog] { pick(dialog); }); })
+        .Then(cxtest::CloseBox(&question, c.answer));
+    if (c.dialogAsks && c.answer == QMessageBox::No)
+      script.Then(PickFiles(folder_.path(), {}));
+    Action("&Save Project")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.Remaining() == 0 && Idle(); }, 60000));
+
+    EXPECT_TRUE(question.text.contains(c.written)) << question.text.toStdString();
+    EXPECT_TRUE(question.text.contains("already exists")) << question.text.toStdString();
+    if (c.answer == QMessageBox::No)
+    {
+      EXPECT_EQ(ReadFileBytes(Path(c.written)), "the previous project");
+      EXPECT_TRUE(frame_->GetProjectFilePath().isEmpty());
+    }
+    else
+    {
+      EXPECT_TRUE(ReadFileBytes(Path(c.written)).startsWith("FILEFORMAT_MAGIC_WORD"));
+      EXPECT_EQ(frame_->GetProjectFilePath(), Path(c.written));
+    }
+    EXPECT_FALSE(QFile::exists(Path(c.typed)));
+  }
 }
 
 TEST_F(FrameProject, RecentFilesKeepTenNewestFirst)

@@ -2,18 +2,21 @@
 // opened and saved again gives the same bytes.
 #include "FrameDataSupport.h"
 
+#include "app/ProjectThreads.h"
 #include "app/RecentFiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QSplitter>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 using namespace cxtest;
 
@@ -238,6 +241,92 @@ TEST_F(FrameUnsavedWork, SaveOpenSaveGivesTheSameBytes)
   ASSERT_FALSE(first.isEmpty());
   EXPECT_EQ(first.size(), second.size());
   EXPECT_TRUE(first == second);
+}
+
+// Requests to leave that come while the save started by the question runs
+// (a second close, the session ending) neither ask nor save again; the first
+// close ends the program once its save is done.
+TEST_F(FrameUnsavedWork, ASecondCloseDuringTheSaveIsIgnored)
+{
+  auto* manager = qApp->findChild<QSessionManager*>();
+  ASSERT_NE(manager, nullptr);
+  ModifiedProject();
+  std::atomic<int> saves{0};
+  std::atomic<bool> release{false};
+  // Only the first save waits, so that a second one would show, not hang.
+  ProjectSavingThread::BeforeWriteHook() = [&] {
+    if (++saves == 1)
+      while (!release)
+        QThread::msleep(5);
+  };
+  ShownBox again;
+  ModalScript script;
+  script.Then(CloseBox(nullptr, QMessageBox::Save)).Then(CloseBox(&again, QMessageBox::Save));
+  bool asked = false;
+  QTimer during;
+  QObject::connect(&during, &QTimer::timeout, [&] {
+    if (saves.load() != 1 || asked)
+      return;
+    asked = true;
+    frame_->close();
+    emit qApp->commitDataRequest(*manager);
+    release = true;
+  });
+  during.start(10);
+  QTimer::singleShot(0, frame_.get(), [&] {
+    frame_->close();
+    QCoreApplication::exit(0);
+  });
+  EXPECT_EQ(QApplication::exec(), 0);
+  during.stop();
+  release = true;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 60000));
+  ProjectSavingThread::BeforeWriteHook() = nullptr;
+
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(again.text.isEmpty()) << again.text.toStdString();
+  EXPECT_EQ(script.Remaining(), 1u);
+  EXPECT_EQ(saves.load(), 1);
+  EXPECT_FALSE(frame_->isVisible());
+  EXPECT_NE(ReadFileBytes(Path("p.cx1")), saved_);
+  EXPECT_FALSE(frame_->IsProjectModified());
+}
+
+// The end of the desktop session asks as closing does, through the slot the
+// session manager's request reaches; the program itself stays open, since the
+// session ends it.
+TEST_F(FrameUnsavedWork, EndingTheSessionAsks)
+{
+  auto* manager = qApp->findChild<QSessionManager*>();
+  ASSERT_NE(manager, nullptr);
+  for (QMessageBox::StandardButton const answer : {QMessageBox::Cancel, QMessageBox::Discard, QMessageBox::Save})
+  {
+    SCOPED_TRACE(answer == QMessageBox::Save ? "Save" : answer == QMessageBox::Discard ? "Discard" : "Cancel");
+    frame_->ClearProject();
+    ModifiedProject();
+    ShownBox question;
+    ModalScript script;
+    script.Then(CloseBox(&question, answer));
+    emit qApp->commitDataRequest(*manager);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.Remaining() == 0 && Idle(); }, 60000));
+
+    EXPECT_EQ(question.text, "Save changes to the project?");
+    EXPECT_TRUE(frame_->isVisible());
+    EXPECT_EQ(SurveyNames(), (QStringList{"S0", "S1"}));
+    if (answer == QMessageBox::Save)
+    {
+      EXPECT_NE(ReadFileBytes(Path("p.cx1")), saved_);
+      EXPECT_FALSE(frame_->IsProjectModified());
+    }
+    else
+    {
+      EXPECT_EQ(ReadFileBytes(Path("p.cx1")), saved_);
+      EXPECT_TRUE(frame_->IsProjectModified());
+    }
+  }
+  // Nothing to lose: no question.
+  emit qApp->commitDataRequest(*manager);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
 namespace {
 
 void WriteText(QString const& path, QByteArray const& text)
@@ -164,6 +166,118 @@ TEST(TemporaryFileTest, LinksAreFollowedAndDevicesWrittenDirectly)
   TemporaryFile device("/dev/null");
   EXPECT_EQ(device.GetFullTemporaryFileName(), "/dev/null");
   EXPECT_TRUE(device.MoveTemporaryFileToDestination());
+}
+
+// Sets the file-creation mask for one scope: with none, a file created
+// wider than asked shows.
+class ScopedUmask
+{
+public:
+  explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(previous_); }
+  ScopedUmask(ScopedUmask const&) = delete;
+  ScopedUmask& operator=(ScopedUmask const&) = delete;
+
+private:
+  mode_t previous_;
+};
+
+mode_t ModeOf(QString const& path)
+{
+  struct stat status{};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    return 07777;
+  return status.st_mode & 07777;
+}
+
+TEST(TemporaryFileTest, TheNewFileIsNeverMoreOpenThanTheOldOne)
+{
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QString const target = folder.filePath("well.cx1");
+  ScopedUmask const unmasked(0);
+  struct Case
+  {
+    mode_t old;          // 0: no file before
+    mode_t whileWritten;  // the temporary file's mode from its creation on
+    mode_t after;
+  };
+  Case const cases[] = {
+      {0600, 0600, 0600},
+      {0640, 0640, 0640},
+      {0604, 0604, 0604},
+      {0755, 0755, 0755},
+      // The writer needs to write: the owner may, nobody else gains anything.
+      {0400, 0600, 0400},
+      {0, 0666, 0666},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.old));
+    QFile::remove(target);
+    if (c.old != 0)
+    {
+      WriteText(target, "old");
+      ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), c.old), 0);
+    }
+    mode_t beforeMove = 0;
+    TemporaryFile::BeforeMoveHook() = [&](QString const& temporary) { beforeMove = ModeOf(temporary); };
+    TemporaryFile temporary(target);
+    QString const name = temporary.GetFullTemporaryFileName();
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_EQ(ModeOf(name), c.whileWritten);
+    WriteText(name, "new");
+    EXPECT_TRUE(temporary.MoveTemporaryFileToDestination());
+    TemporaryFile::BeforeMoveHook() = nullptr;
+    EXPECT_EQ(beforeMove, c.whileWritten);
+    EXPECT_EQ(ModeOf(target), c.after);
+    EXPECT_EQ(ReadText(target), "new");
+  }
+}
+
+TEST(TemporaryFileTest, AChainOfLinksEndsInTheLastFile)
+{
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  struct Case
+  {
+    const char* name;
+    QStringList chain;  // each entry a link to the next; the last one the file
+    bool lastExists;
+  };
+  Case const cases[] = {
+      {"two links", {"link", "middle", "real"}, true},
+      {"two links, one through a folder", {"link", "sub/middle", "real"}, true},
+      {"two links to no file yet", {"link", "middle", "real"}, false},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    QDir(folder.filePath("case")).removeRecursively();
+    QDir const root(folder.filePath("case"));
+    ASSERT_TRUE(QDir().mkpath(root.filePath("sub")));
+    for (qsizetype i = 0; i + 1 < c.chain.size(); ++i)
+      ASSERT_TRUE(QFile::link(root.filePath(c.chain[i + 1]), root.filePath(c.chain[i])));
+    QString const last = root.filePath(c.chain.last());
+    if (c.lastExists)
+      WriteText(last, "old");
+    {
+      TemporaryFile temporary(root.filePath(c.chain.first()));
+      QString const name = temporary.GetFullTemporaryFileName();
+      ASSERT_FALSE(name.isEmpty()) << temporary.ErrorString().toStdString();
+      EXPECT_EQ(QFileInfo(name).absolutePath(), QFileInfo(last).absolutePath());
+      WriteText(name, "new");
+      ASSERT_TRUE(temporary.MoveTemporaryFileToDestination()) << temporary.ErrorString().toStdString();
+    }
+    for (qsizetype i = 0; i + 1 < c.chain.size(); ++i)
+    {
+      EXPECT_TRUE(QFileInfo(root.filePath(c.chain[i])).isSymLink()) << c.chain[i].toStdString();
+      EXPECT_EQ(QFileInfo(root.filePath(c.chain[i])).symLinkTarget(), root.filePath(c.chain[i + 1]));
+    }
+    EXPECT_FALSE(QFileInfo(last).isSymLink());
+    EXPECT_EQ(ReadText(last), "new");
+    EXPECT_EQ(ReadText(root.filePath(c.chain.first())), "new");
+  }
 }
 
 }  // namespace

@@ -133,4 +133,43 @@ TEST_F(ProjectDamageTest, RepeatedSurveyKeyFails)
   EXPECT_EQ(Load(bytes), "Survey key already in use: 0");
 }
 
+// A survey count that would open the project empty or short, and data after
+// the last record, are refused with the cause; files that end with their last
+// record load, a project without surveys among them.
+TEST_F(ProjectDamageTest, DamagedSurveyCountsAndDataLeftOverAreRefused)
+{
+  qsizetype const countAt = good_.indexOf("SURVEY_MAP_SIZE_DATA") + 20;
+  ASSERT_GT(countAt, 20);
+  auto withSurveyCount = [&](std::uint32_t count) {
+    QByteArray bytes = good_;
+    std::memcpy(bytes.data() + countAt, &count, 4);
+    return bytes;
+  };
+  // The well details end where the first survey's section header begins.
+  qsizetype const surveysAt = good_.indexOf("SURVEY_NAME_AND_KEY_DATA") - 6;
+  ASSERT_GT(surveysAt, 0);
+  DataContainerWrapper none;
+  Save(Path("none.cx1"), none.GetReadAccess(), -1, {});
+  struct Case
+  {
+    const char* name;
+    QByteArray bytes;
+    std::string error;  // empty: loads
+  };
+  Case const cases[] = {
+      {"as saved", good_, ""},
+      {"no surveys", ReadAll(Path("none.cx1")), ""},
+      {"survey count 0xFFFFFFFF", withSurveyCount(0xFFFFFFFFu), "The project file is damaged: its survey count is -1"},
+      {"survey count 0x80000000", withSurveyCount(0x80000000u),
+       "The project file is damaged: its survey count is -2147483648"},
+      {"survey count 0", withSurveyCount(0),
+       "The project file is damaged: " + std::to_string(good_.size() - surveysAt) + " bytes follow its last record"},
+      {"one byte after the last record", good_ + '\0', "The project file is damaged: 1 bytes follow its last record"},
+      {"a second copy after the last record", good_ + good_,
+       "The project file is damaged: " + std::to_string(good_.size()) + " bytes follow its last record"},
+  };
+  for (Case const& c : cases)
+    EXPECT_EQ(Load(c.bytes), c.error) << c.name;
+}
+
 }  // namespace
