@@ -155,21 +155,27 @@ void DLIS_File::TrimDLIS_ActualDepth(double top, double bottom) {
   for (auto& entry : records_.GetLogData()) TrimColumns(entry.second, top, bottom);
 }
 
-void DLIS_File::TrimFrame(std::string const& frame, double top, double bottom) {
+void DLIS_File::TrimFrame(std::string const& frame, double top, double bottom, bool keep_neighbours) {
   auto& log_data = records_.GetLogData();
   auto it = log_data.find(frame);
-  if (it != log_data.end()) TrimColumns(it->second, top, bottom);
+  if (it != log_data.end()) TrimColumns(it->second, top, bottom, keep_neighbours);
 }
 
-void DLIS_File::TrimColumns(std::vector<std::vector<double>>& columns, double top, double bottom) {
+void DLIS_File::TrimColumns(std::vector<std::vector<double>>& columns, double top, double bottom,
+                            bool keep_neighbours) {
   if (columns.empty() || columns[0].empty()) return;
   std::vector<double> const& index = columns[0];
   const std::size_t n = index.size();
   // A NaN limit is open; a limit beyond the data keeps nothing outside it.
-  const std::size_t first =
+  std::size_t first =
       std::isnan(top) ? 0 : std::size_t(std::lower_bound(index.begin(), index.end(), top) - index.begin());
-  const std::size_t end =
+  std::size_t end =
       std::isnan(bottom) ? n : std::size_t(std::upper_bound(index.begin(), index.end(), bottom) - index.begin());
+  if (keep_neighbours) {
+    // The samples next to the limits, which values interpolated at the limits rest on.
+    if (first > 0) --first;
+    if (end < n) ++end;
+  }
   for (auto& column : columns) {
     if (column.empty()) continue;
     if (end <= first || first >= column.size()) {

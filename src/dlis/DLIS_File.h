@@ -95,8 +95,10 @@ class DLIS_File {
   // Cuts every frame to the samples between top and bottom (actual unit); a
   // NaN limit is open.
   void TrimDLIS_ActualDepth(double top, double bottom);
-  // The same for one frame, the limits in the frame's actual index unit.
-  void TrimFrame(std::string const& frame, double top, double bottom);
+  // The same for one frame, the limits in the frame's actual index unit;
+  // keep_neighbours also keeps the sample just outside each limit, for a
+  // frame that is resampled after the cut.
+  void TrimFrame(std::string const& frame, double top, double bottom, bool keep_neighbours = false);
   // Cuts every frame to the user's interval (preferred unit).
   void TrimDLIS_NominelDepth(IntervalSelection_Struct const& interval);
   // Replaces the frame's columns by their values at new_index; the first
@@ -106,7 +108,8 @@ class DLIS_File {
 
  private:
   // A value in units taken into the frame's actual index unit.
-  static void TrimColumns(std::vector<std::vector<double>>& columns, double top, double bottom);
+  static void TrimColumns(std::vector<std::vector<double>>& columns, double top, double bottom,
+                          bool keep_neighbours = false);
   double ToActualUnit(double value, std::string const& units, std::string const& frame) const;
   FrameObject const& FirstFrame() const;
   DLIS_IndexUnit IndexUnitOf(std::string const& frame) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <vector>
@@ -14,8 +15,9 @@ constexpr double kNullValue = -999.25;
 // Values of old_values (at old_index, increasing) at the points of new_index.
 // A point on an old sample takes that sample's value (the first sample with
 // that index); a point between two samples interpolates them, null when
-// either is null; points before the first or after the last sample take the
-// first or last value.
+// either is null; points before the first or after the last sample are null,
+// as the log holds no reading there. A point that misses an end sample by
+// rounding only (unit conversion, a step added up) counts as on it.
 template <typename Value, typename Index>
 std::vector<Value> UpSampleChannel(std::vector<Index> const& new_index, std::vector<Index> const& old_index,
                                    std::vector<Value> const& old_values) {
@@ -25,6 +27,9 @@ std::vector<Value> UpSampleChannel(std::vector<Index> const& new_index, std::vec
     throw std::invalid_argument("UpSampleChannel: the index has " + std::to_string(old_index.size()) +
                                 " samples, the values " + std::to_string(old_values.size()));
   const std::size_t n = old_index.size();
+  const Index slack = Index(1e-9) * std::max(Index(std::abs(old_index.front())), Index(std::abs(old_index.back())));
+  const Index lowest = old_index.front() - slack;
+  const Index highest = old_index.back() + slack;
   result.reserve(new_index.size());
   std::size_t j = 0;  // first old sample not below the point
   bool first = true;
@@ -34,7 +39,9 @@ std::vector<Value> UpSampleChannel(std::vector<Index> const& new_index, std::vec
     first = false;
     previous = x;
     while (j < n && old_index[j] < x) ++j;
-    if (j < n && old_index[j] == x) {
+    if (!(x >= lowest && x <= highest)) {
+      result.push_back(Value(kNullValue));
+    } else if (j < n && old_index[j] == x) {
       result.push_back(old_values[j]);
     } else if (j == 0) {
       result.push_back(old_values.front());

@@ -7,8 +7,13 @@
 #include "dlis/convert/widgets/ResampleSelection.h"
 #include "model/widgets/ProgressIndicatorOverlay.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +61,30 @@ ModalScript::Step Select(QString const& step)
     }
     dialog->accept();
   };
+}
+
+// Step: note a message box's text and press the button of that text.
+ModalScript::Step Press(QString const& button, ShownBox* shown)
+{
+  return [button, shown](QWidget* widget) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    ASSERT_NE(box, nullptr) << widget->metaObject()->className();
+    *shown = ShownBox{box->windowTitle(), box->text(), box->parentWidget() != nullptr};
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == button)
+      {
+        b->click();
+        return;
+      }
+    ADD_FAILURE() << "no button " << button.toStdString() << " in: " << box->text().toStdString();
+    box->reject();
+  };
+}
+
+QByteArray Bytes(QString const& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 class FrameDlis : public FrameDataTest
@@ -112,12 +141,11 @@ TEST_F(FrameDlis, ConversionRunsUnderTheOverlayAndWritesTheFile)
   QTemporaryDir out;
   QString overlayText;
   int busy = 0;
-  {
-    ModalScript script;
-    script.Then(PickFiles(folder_.path(), {name})).Then(Select("1")).Then(PickFolder(out.path()));
-    Action("&Convert DLIS to LAS")->trigger();
-    EXPECT_EQ(script.Remaining(), 0u);
-  }
+  ShownBox success;
+  ModalScript script;
+  script.Then(PickFiles(folder_.path(), {name})).Then(Select("1")).Then(PickFolder(out.path())).Then(CloseBox(&success));
+  Action("&Convert DLIS to LAS")->trigger();
+  EXPECT_EQ(script.Remaining(), 1u);
   busy = frame_->GetBusyCount();
   EXPECT_EQ(busy, 1);
   EXPECT_EQ(Overlays().size(), 1u);
@@ -125,12 +153,62 @@ TEST_F(FrameDlis, ConversionRunsUnderTheOverlayAndWritesTheFile)
     const auto overlays = Overlays();
     if (!overlays.empty())
       overlayText = overlays.front()->GetText();
-    return NoJob();
+    return NoJob() && script.Remaining() == 0;
   }, 60000);
   ASSERT_TRUE(NoJob());
+  EXPECT_EQ(success.text, "1 LAS file written in " + QDir::toNativeSeparators(out.path()) +
+                              ":\n\n206_05a-_3_DWL_DWL_WIRE_258276498.las");
   // Polled every 500 ms: the job may end before the first reading.
   EXPECT_TRUE(overlayText.startsWith(" \n") || overlayText.startsWith("1 / 1")) << overlayText.toStdString();
   EXPECT_TRUE(QFileInfo::exists(out.filePath("206_05a-_3_DWL_DWL_WIRE_258276498.las")));
+}
+
+TEST_F(FrameDlis, FilesOfTheConversionAreReplacedOnlyWhenTheUserSaysSo)
+{
+  const QString name = Stage(kReal);
+  QTemporaryDir out;
+  const QString base = out.filePath("206_05a-_3_DWL_DWL_WIRE_258276498");
+  const QString fast = base + ".2000T.las";
+  const QString slow = base + ".800T.las";
+  const QByteArray before("A pass of the survey, not to be lost\r\n");
+  {
+    QFile file(slow);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(before);
+  }
+  const QString folder = QDir::toNativeSeparators(out.path());
+
+  // Cancel: one question naming the existing file, then nothing written.
+  ShownBox question;
+  {
+    ModalScript script;
+    script.Then(PickFiles(folder_.path(), {name})).Then(Select("")).Then(PickFolder(out.path()))
+        .Then(Press("Cancel", &question));
+    Action("&Convert DLIS to LAS")->trigger();
+    EXPECT_EQ(script.Remaining(), 0u);
+  }
+  EXPECT_EQ(question.text, "This file of the conversion exists in " + folder +
+                               ":\n\n206_05a-_3_DWL_DWL_WIRE_258276498.800T.las\n\nReplace it with the converted file?");
+  EXPECT_TRUE(question.hasParent);
+  EXPECT_TRUE(NoJob());
+  EXPECT_EQ(Bytes(slow), before);
+  EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(slow).fileName()});
+
+  // Replace: every file written, then the success text lists them.
+  ShownBox success;
+  ModalScript script;
+  script.Then(PickFiles(folder_.path(), {name})).Then(Select("")).Then(PickFolder(out.path()))
+      .Then(Press("Replace", &question)).Then(CloseBox(&success));
+  Action("&Convert DLIS to LAS")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return NoJob() && script.Remaining() == 0; }, 60000));
+  EXPECT_TRUE(Bytes(fast).contains("~ASCII Log Data"));
+  EXPECT_TRUE(Bytes(slow).contains("~ASCII Log Data"));
+  EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{QFileInfo(fast).fileName(), QFileInfo(slow).fileName()}));
+  EXPECT_EQ(success.text, "2 LAS files written in " + folder +
+                              ":\n\n206_05a-_3_DWL_DWL_WIRE_258276498.2000T.las\n"
+                              "206_05a-_3_DWL_DWL_WIRE_258276498.800T.las");
+  EXPECT_FALSE(success.hasParent);
 }
 
 TEST_F(FrameDlis, FailuresAndCancelledFolder)

@@ -57,6 +57,19 @@ TEST_F(DlisTrim, CutsToTheInterval) {
     EXPECT_EQ(columns[1], tenfold);
     EXPECT_TRUE(columns[2].empty());
   }
+  // A frame that is resampled after the cut keeps the sample next to each limit.
+  const std::vector<Row> with_neighbours = {
+      {{1.5, 2.5, true, true}, {1, 2, 3}},  {{1, 3, true, true}, {0, 1, 2, 3, 4}}, {{2.2, 2.8, true, true}, {2, 3}},
+      {{10, 12, true, true}, {4}},          {{-5, 2, true, true}, {0, 1, 2, 3}},   {{nan, 0.5, true, true}, {0, 1}},
+  };
+  for (Row const& row : with_neighbours) {
+    auto file = Read();
+    file->TrimFrame("F", row.interval.top, row.interval.bottom, true);
+    auto const& columns = file->GetLogData().at("F");
+    EXPECT_EQ(columns[0], row.kept) << row.interval.top << " " << row.interval.bottom;
+    EXPECT_EQ(columns[1].size(), row.kept.size());
+    EXPECT_TRUE(columns[2].empty());
+  }
   auto file = Read();
   file->TrimDLIS_ActualDepth(nan, nan);
   EXPECT_EQ(file->GetLogData().at("F")[0].size(), 5u);
@@ -72,10 +85,14 @@ TEST(DlisResample, ValuesAtNewPoints) {
     Values new_index, old_index, old_values, expected;
   };
   const std::vector<Row> rows = {
-      {{-1, 0, 0.5, 2, 3}, {0, 1, 2}, {10, 20, 30}, {10, 10, 15, 30, 30}},
-      {{0.5, 1, 1.5, 2, 3}, {0, 1, 2}, {10, kNull, 30}, {kNull, kNull, kNull, 30, 30}},
+      // Outside the old index the log holds no reading: null.
+      {{-1, 0, 0.5, 2, 3}, {0, 1, 2}, {10, 20, 30}, {kNull, 10, 15, 30, kNull}},
+      {{0.5, 1, 1.5, 2, 3}, {0, 1, 2}, {10, kNull, 30}, {kNull, kNull, kNull, 30, kNull}},
       {{1, 1.5}, {0, 1, 1, 2}, {0, 10, 20, 30}, {10, 25}},
-      {{-1, 5, 7}, {3}, {42}, {42, 42, 42}},
+      {{-1, 3, 7}, {3}, {42}, {kNull, 42, kNull}},
+      // An end missed by rounding only is the end sample; by more, outside.
+      {{1000 - 1e-10, 1002 + 1e-10, 1002 + 1e-5}, {1000, 1001, 1002}, {10, 20, 30}, {10, 30, kNull}},
+      {{999.99999, 1000.5}, {1000, 1001, 1002}, {10, 20, 30}, {kNull, 15}},
       {{0, 1}, {0, 1}, {}, {}},
       {{}, {0, 1}, {1, 2}, {}},
   };

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -476,6 +477,7 @@ void LasGenerator::WriteReplacing(std::string const& destination, Writer&& write
     throw std::runtime_error(temporary.FailureMessage(lead, TemporaryFile::SystemErrorText(error)).toStdString());
   }
   if (!temporary.MoveTemporaryFileToDestination()) throw std::runtime_error(temporary.FailureMessage(lead).toStdString());
+  written_files_.push_back(destination);
 }
 
 void LasGenerator::MergedExport(std::string const& path, SelectionMap const& selection, double step) {
@@ -493,18 +495,33 @@ std::string LasGenerator::CheckedOutputPath(std::string const& output_base, std:
   return folder_text + file_name;
 }
 
-std::string LasGenerator::FrameOutputPath(std::string const& output_base, std::string const& frame) {
-  const std::string base_name = GetFilenameFromPath(output_base) + "." + CleanFileNamePart(frame);
-  std::string path = CheckedOutputPath(output_base, base_name + ".las");
-  for (int k = 2; written_paths_.count(path) > 0; ++k)
-    path = CheckedOutputPath(output_base, base_name + "_" + std::to_string(k) + ".las");
-  written_paths_.insert(path);
-  return path;
+std::string LasGenerator::FrameFilePath(std::string const& output_base, std::string const& frame) {
+  return CheckedOutputPath(output_base, GetFilenameFromPath(output_base) + "." + CleanFileNamePart(frame) + ".las");
+}
+
+std::string LasGenerator::MergedFilePath(std::string const& output_base) {
+  return CheckedOutputPath(output_base, GetFilenameFromPath(output_base) + ".las");
+}
+
+std::map<std::string, std::string> LasGenerator::FrameFilePaths(SelectionMap const& selection,
+                                                                std::string const& output_base) {
+  std::map<std::string, std::string> paths;
+  std::set<std::string> taken;
+  for (auto const& [frame, channels] : selection) {
+    if (channels.size() <= 1) continue;  // an index alone gives no file
+    const std::string base_name = GetFilenameFromPath(output_base) + "." + CleanFileNamePart(frame);
+    std::string path = CheckedOutputPath(output_base, base_name + ".las");
+    for (int k = 2; taken.count(path) > 0; ++k)
+      path = CheckedOutputPath(output_base, base_name + "_" + std::to_string(k) + ".las");
+    taken.insert(path);
+    paths[frame] = path;
+  }
+  return paths;
 }
 
 // ---------------------------------------------------------------- modes
 
-void LasGenerator::Trim(IntervalSelection_Struct const& interval) {
+void LasGenerator::Trim(IntervalSelection_Struct const& interval, bool resampled, std::string const& reference) {
   if (!interval.use_top && !interval.use_bottom) return;
   // The limits are in the file's preferred unit; each frame is cut in its own.
   const DLIS_IndexUnit preferred = file_.GetPreferredIndexUnit();
@@ -516,7 +533,7 @@ void LasGenerator::Trim(IntervalSelection_Struct const& interval) {
     if (actual.IsDepthUnit() != preferred.IsDepthUnit()) continue;  // an index of another kind is not cut
     const double top = interval.use_top ? preferred.ConvertTo(actual, interval.top) : std::nan("");
     const double bottom = interval.use_bottom ? preferred.ConvertTo(actual, interval.bottom) : std::nan("");
-    file_.TrimFrame(frame, top, bottom);
+    file_.TrimFrame(frame, top, bottom, resampled && frame != reference);
   }
 }
 
@@ -559,7 +576,8 @@ void LasGenerator::ExportToLAS(SelectionMap const& selection, std::string const&
   if (file_.GetFrameNames().empty()) throw std::out_of_range(EFLR_Array::kNoFrameWithChannels);
   CheckDataChannelChosen(selection);
   unit_frame_.clear();
-  Trim(interval);
+  Trim(interval, false);
+  const std::map<std::string, std::string> paths = FrameFilePaths(selection, output_base);
   auto& log_data = file_.GetLogData();
   const std::size_t count = log_data.size();
   std::size_t k = 0;
@@ -573,7 +591,7 @@ void LasGenerator::ExportToLAS(SelectionMap const& selection, std::string const&
     const double factor = file_.GetIndexConversionFactor(frame);
     const std::optional<double> spacing = file_.GetFrameSpacing(frame);
     const double step = CheckedStep(columns[0], factor, spacing ? std::fabs(*spacing) * factor : 0.0);
-    const std::string path = FrameOutputPath(output_base, frame);
+    const std::string path = paths.at(frame);
     std::string const& name = frame;
     std::vector<DLIS_Types::OBNAME> const& channels = chosen->second;
     WriteReplacing(path, [&](std::string const& target) { CombinedGenerate(target, name, channels, step); });
@@ -585,7 +603,9 @@ void LasGenerator::ExportToLAS(SelectionMap const& selection, std::string const&
 void LasGenerator::ExportToLAS(SelectionMap const& selection, std::string const& output_base,
                                std::string const& frame, IntervalSelection_Struct const& interval) {
   progress_->SetDescription("1 / 1");
-  Trim(interval);
+  // The rows are the named frame's own samples in the interval; the other
+  // frames keep the samples next to its limits to interpolate the end rows.
+  Trim(interval, true, frame);
   std::vector<std::vector<double>> const& reference = file_.GetLogData().at(frame);
   if (reference.empty() || reference[0].empty()) throw std::invalid_argument(kNoDataText);
   unit_frame_ = frame;
@@ -593,7 +613,7 @@ void LasGenerator::ExportToLAS(SelectionMap const& selection, std::string const&
   ResampleFromIdentifier(frame);
   const double factor = file_.GetIndexConversionFactor(frame);
   const double step = CheckedStep(file_.GetLogData().at(frame)[0], factor, file_.GetActualSpacing(frame) * factor);
-  MergedExport(FrameOutputPath(output_base, frame), selection, step);
+  MergedExport(FrameFilePath(output_base, frame), selection, step);
 }
 
 void LasGenerator::ExportToLAS(SelectionMap const& selection, std::string const& output_base, double step,
@@ -604,7 +624,8 @@ void LasGenerator::ExportToLAS(SelectionMap const& selection, std::string const&
   IntervalSelection_Struct interval = chosen_interval;
   if (!std::isfinite(interval.top)) interval.top = file_.GetMinIndex_PreferredUnit();
   if (!std::isfinite(interval.bottom)) interval.bottom = file_.GetMaxIndex_PreferredUnit();
-  Trim(interval);
+  // Every frame keeps the samples next to the limits, to interpolate the end rows.
+  Trim(interval, true);
   if (!(step > 0.0) || !std::isfinite(step))
     throw std::invalid_argument("Invalid index step: " + TrimTrailingZeros(Fixed(step, 10)));
   const double difference = interval.bottom - interval.top;
@@ -634,7 +655,7 @@ void LasGenerator::ExportToLAS(SelectionMap const& selection, std::string const&
   unit_frame_ = file_.GetFrameNames().at(0);
   AlignIndexUnits(selection, unit_frame_);
   ResampleFromVector(index);
-  MergedExport(CheckedOutputPath(output_base, GetFilenameFromPath(output_base) + ".las"), selection, step);
+  MergedExport(MergedFilePath(output_base), selection, step);
 }
 
 void LasGenerator::ResampleFromIdentifier(std::string const& frame) {

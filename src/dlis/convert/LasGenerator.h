@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +42,16 @@ class LasGenerator {
   // that is not a number is the first frame's decoded one.
   void ExportToLAS(SelectionMap const& selection, std::string const& output_base, double step,
                    IntervalSelection_Struct const& chosen_interval);
+
+  // The files that the modes write: mode 0 "<base>.<frame>.las" for each
+  // frame with a channel besides its index chosen, unique within the
+  // conversion (by frame name); mode 1 the named frame's; mode 2 "<base>.las".
+  static std::map<std::string, std::string> FrameFilePaths(SelectionMap const& selection,
+                                                           std::string const& output_base);
+  static std::string FrameFilePath(std::string const& output_base, std::string const& frame);
+  static std::string MergedFilePath(std::string const& output_base);
+  // The files this generator has written, in order.
+  std::vector<std::string> const& GetWrittenFiles() const { return written_files_; }
 
   void MergedExport(std::string const& path, SelectionMap const& selection, double step);
   void CombinedGenerate(std::string const& path, std::string const& frame,
@@ -103,8 +112,10 @@ class LasGenerator {
   static double CheckedStep(std::vector<double> const& index, double factor, double step);
 
  private:
-  // Cuts every frame to the interval: an unset end stays open.
-  void Trim(IntervalSelection_Struct const& interval);
+  // Cuts every frame to the interval: an unset end stays open. When the
+  // frames are resampled afterwards, every frame but the reference keeps the
+  // sample just outside each limit.
+  void Trim(IntervalSelection_Struct const& interval, bool resampled, std::string const& reference = std::string());
   // Brings the index of every frame that has chosen channels into the
   // reference frame's index unit before the frames are merged; a frame whose
   // index is of the other kind (time or depth) keeps no values.
@@ -112,9 +123,8 @@ class LasGenerator {
   static void CheckDataChannelChosen(SelectionMap const& selection);
   // The frame whose index unit a file is written in.
   std::string const& UnitFrame(std::string const& frame) const { return unit_frame_.empty() ? frame : unit_frame_; }
-  // "<base>.<frame>.las", unique within this conversion and inside the folder.
-  std::string FrameOutputPath(std::string const& output_base, std::string const& frame);
-  std::string CheckedOutputPath(std::string const& output_base, std::string const& file_name);
+  // The file in the output base's folder; refuses a name that leaves it.
+  static std::string CheckedOutputPath(std::string const& output_base, std::string const& file_name);
   template <typename Writer>
   void WriteReplacing(std::string const& destination, Writer&& writer);
   std::vector<std::size_t> ChosenColumns(std::string const& frame, std::vector<DLIS_Types::OBNAME> const& channels) const;
@@ -122,7 +132,7 @@ class LasGenerator {
 
   DLIS_File& file_;
   std::shared_ptr<ProgressCounter> progress_;
-  std::set<std::string> written_paths_;
+  std::vector<std::string> written_files_;
   // The reference frame of a merged file; empty while each frame is written on its own.
   std::string unit_frame_;
 };

@@ -4,6 +4,7 @@
 #include "ConvertFixture.h"
 #include "DlisFileMaker.h"
 #include "MessageBoxWatcher.h"
+#include "common/TestData.h"
 
 #include "dlis/DLIS_File.h"
 #include "dlis/convert/DlisExportingThread.h"
@@ -102,7 +103,7 @@ Frame FeetFrame(std::string const& name, double top, double step, int count) {
 }
 
 TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
-  // Item 10: one large frame after four small ones with many channels each.
+  // One large frame after four small ones with many channels each.
   constexpr int kLargeRows = 200000;
   constexpr int kLargeChannels = 20;
   constexpr int kSmallRows = 100;
@@ -139,7 +140,7 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
     bool under_ceiling = false;
   };
   const std::vector<Row> rows = {
-      {"1: frames indexed in m and in ft",
+      {"frames indexed in m and in ft",
        [&] {
          File file;
          file.frames = {DepthFrame("A", 300, 0.25, 3), FeetFrame("B", 1000, 0.5, 3)};
@@ -154,7 +155,7 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
         "units.A.las: STEP .m 0.25 : STEP\nunits.A.las: DEPTH.m : Depth\nunits.A.las: 300 0.000000",
         "units.B.las: STRT .ft 1000 : START DEPTH\nunits.B.las: STOP .ft 1001 : STOP DEPTH\n"
         "units.B.las: STEP .ft 0.5 : STEP\nunits.B.las: DEPTH.ft : Depth\nunits.B.las: 1000 0.000000"}},
-      {"1: merged onto the frame in ft",
+      {"merged onto the frame in ft",
        [&] {
          File file;
          file.frames = {DepthFrame("A", 300, 0.25, 3), FeetFrame("B", 984, 0.5, 3)};
@@ -168,7 +169,7 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
        {"merged.B.las: STRT .ft 984 : START DEPTH\nmerged.B.las: STEP .ft 0.5 : STEP\n"
         "merged.B.las: DEPTH.ft : Depth\n",
         "merged.B.las: 984.5 0.302400 1.000000"}},
-      {"2: a text channel",
+      {"a text channel",
        [&] {
          File file;
          Frame f = DepthFrame("T", 10, 1, 4, {});
@@ -185,7 +186,7 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
        },
        {"text.T.las: 10 12.500000\ntext.T.las: 11 -999.250000\ntext.T.las: 12 -999.250000\n"
         "text.T.las: 13 -999.250000\nticks +x-"}},
-      {"3: only index channels chosen",
+      {"only index channels chosen",
        [&] {
          File file;
          file.frames = {DepthFrame("A", 10, 1, 3), DepthFrame("B", 10, 1, 3)};
@@ -198,7 +199,7 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
          return result + " files " + std::to_string(OutFiles());
        },
        {"!No channel besides the index was chosen for frames A, B files 0"}},
-      {"4: custom resolution without INDEX-MIN and INDEX-MAX",
+      {"custom resolution without INDEX-MIN and INDEX-MAX",
        [&] {
          File file;
          Frame f = DepthFrame("A", 100, 0.5, 9);
@@ -215,11 +216,11 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
        {"Depth Interval[m] : 100 - 104\nrange.las: STRT .m 100 : START DEPTH\nrange.las: STOP .m 104 : STOP DEPTH\n"
         "range.las: STEP .m 1 : STEP\nrange.las: 100 0.000000\nrange.las: 101 2.000000\nrange.las: 102 4.000000\n"
         "range.las: 103 6.000000\nrange.las: 104 8.000000\n"}},
-      {"5: no frame",
+      {"no frame",
        [&] { return WriteDlis(Path("none.dlis"), File{}); },
        dialog_message,
        {"The DLIS file has no frame with channels; there is nothing to convert"}},
-      {"5: a frame without channels",
+      {"a frame without channels",
        [&] {
          File file;
          Frame f;
@@ -229,7 +230,7 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
        },
        dialog_message,
        {"Frame EMPTY of the DLIS file has no channels; there is nothing to convert"}},
-      {"6: an index unit the converter does not know",
+      {"an index unit the converter does not know",
        [&] {
          File file;
          file.frames = {DepthFrame("A", 10, 1, 3), DepthFrame("B", 10, 1, 3)};
@@ -239,7 +240,7 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
        [&](std::string const& path) { return Job(path, {0, QString()}); },
        {"!The index channel DEPT_B of frame B has the unit \"F\", which the converter does not know; it knows m, ft, "
         "0.1 in, s, 0.5 ms and ms"}},
-      {"6: an index without unit",
+      {"an index without unit",
        [&] {
          File file;
          file.frames = {DepthFrame("A", 10, 1, 3)};
@@ -248,7 +249,7 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
        },
        [&](std::string const& path) { return Job(path, {0, QString()}); },
        {"!The index channel DEPT_A of frame A has no unit; the converter knows m, ft, 0.1 in, s, 0.5 ms and ms"}},
-      {"7: a channel of names",
+      {"a channel of names",
        [&] {
          File file;
          Frame f = DepthFrame("A", 10, 1, 3);
@@ -266,7 +267,7 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
        },
        {"ticks +x+-x +x+-x\n!Channel NAME of frame A: ConvertToFloatingPoint(): Cannot convert IDENT to floating "
         "point; untick it to convert the other channels"}},
-      {"8: a small file cut inside its first visible record",
+      {"a small file cut inside its first visible record",
        [&] {
          File file;
          file.frames = {DepthFrame("A", 10, 1, 3)};
@@ -276,7 +277,7 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
        [&](std::string const& path) { return Try([&] { return DLIS_File(path).GetFileName(); }); },
        {"!The DLIS file ends at byte 150 inside its first visible record, which should end at byte ",
         ": the file is truncated"}},
-      {"9: an object without a name",
+      {"an object without a name",
        [&] {
          dlistest::FileBuilder builder;
          builder.AddRecord(true, 0, dlistest::FileHeaderSet());
@@ -288,7 +289,66 @@ TEST_F(ConversionMends, FilesThatConvertedWrongOrStoppedUnclearly) {
        },
        [&](std::string const& path) { return Try([&] { return DLIS_File(path).GetFileName(); }); },
        {"CHANNEL set at offset ", ": object without a name (descriptor 0x63): every object of a set must carry its name"}},
-      {"10: one large frame and four small ones under an address-space ceiling", memory_file,
+      {"interval ends interpolated with the samples just outside the interval",
+       [&] {
+         File file;
+         file.frames = {DepthFrame("A", 1000.1, 0.7, 20)};  // GR 0, 1, 2 ... at 1000.1, 1000.8, 1001.5 ...
+         return WriteDlis(Path("edges.dlis"), file);
+       },
+       [&](std::string const& path) {
+         const std::string result = Job(path, {2, QStringLiteral("1")}, {1002, 1008, true, true});
+         return result + Out("edges.las", {"STRT", "STOP", "10"});
+       },
+       // 1002 lies between 1001.5 (2) and 1002.2 (3); 1008 between 1007.8 (11) and 1008.5 (12).
+       {"edges.las: STRT .m 1002 : START DEPTH\nedges.las: STOP .m 1008 : STOP DEPTH\n"
+        "edges.las: 1002 2.714286\nedges.las: 1003 4.142857\n",
+        "edges.las: 1007 9.857143\nedges.las: 1008 11.285714\n"}},
+      {"interval ends on the real wireline file, custom resolution",
+       [] { return cxtest::DataPath("dlis/206_05a-_3_DWL_DWL_WIRE_258276498.DLIS").toStdString(); },
+       [&](std::string const& path) {
+         DLIS_File file(path);
+         Selection chosen;
+         for (auto const& [frame, ids] : std::map<std::string, std::vector<std::string>>{
+                  {"2000T", {"TIME", "TENS_SL"}}, {"800T", {"TIME", "ETIM"}}})
+           for (DLIS_Types::OBNAME const& channel : file.GetChannelOBNAMEs(frame))
+             if (std::find(ids.begin(), ids.end(), channel.identifier) != ids.end()) chosen[frame].push_back(channel);
+         const std::string result = Job(path, {2, QStringLiteral("0.5")}, {16700, 16710, true, true}, chosen);
+         return result + Out("206_05a-_3_DWL_DWL_WIRE_258276498.las", {"16700 ", "16710 "});
+       },
+       // TENS_SL 2210 and 2213 at 16699.259 and 16700.259 s, 2164 and 2193 at 16709.259 and 16710.259 s;
+       // ETIM 22.4 and 22.8 at 16699.659 and 16700.059 s, 32.4 and 32.8 at 16709.659 and 16710.059 s.
+       {"206_05a-_3_DWL_DWL_WIRE_258276498.las: 16700 2212.223000 22.740999\n"
+        "206_05a-_3_DWL_DWL_WIRE_258276498.las: 16710 2185.489000 32.741000\n"}},
+      {"merged onto a frame: a shorter frame is null outside its own range",
+       [&] {
+         File file;
+         // GR 0 ... 29 at 995.5 ... 1010; SP 0 ... 10 at 999.74 ... 1005.54.
+         file.frames = {DepthFrame("B", 995.5, 0.5, 30), DepthFrame("C", 999.74, 0.58, 11, {{"SP", "mV"}})};
+         return WriteDlis(Path("short.dlis"), file);
+       },
+       [&](std::string const& path) {
+         const std::string result = Job(path, {1, QStringLiteral("B")});
+         return result + Out("short.B.las", {"995.5 ", "999.5 ", "1000 ", "1005.5 ", "1006 ", "1010 "});
+       },
+       // (1000 - 999.74) / 0.58 = 0.448276; 9 + (1005.5 - 1004.96) / 0.58 = 9.931034.
+       {"short.B.las: 995.5 0.000000 -999.250000\nshort.B.las: 999.5 8.000000 -999.250000\n"
+        "short.B.las: 1000 9.000000 0.448276\nshort.B.las: 1005.5 20.000000 9.931034\n"
+        "short.B.las: 1006 21.000000 -999.250000\nshort.B.las: 1010 29.000000 -999.250000\n"}},
+      {"merged onto a frame in an interval: the end rows use the shorter frame's samples outside it",
+       [&] {
+         File file;
+         file.frames = {DepthFrame("B", 995.5, 0.5, 30), DepthFrame("C", 999.74, 0.58, 11, {{"SP", "mV"}})};
+         return WriteDlis(Path("inside.dlis"), file);
+       },
+       [&](std::string const& path) {
+         const std::string result = Job(path, {1, QStringLiteral("B")}, {1002, 1004.5, true, true});
+         return result + Out("inside.B.las", {"STRT", "STOP", "10"});
+       },
+       // 3 + (1002 - 1001.48) / 0.58 = 3.896552; 8 + (1004.5 - 1004.38) / 0.58 = 8.206897.
+       {"inside.B.las: STRT .m 1002 : START DEPTH\ninside.B.las: STOP .m 1004.5 : STOP DEPTH\n"
+        "inside.B.las: 1002 13.000000 3.896552\n",
+        "inside.B.las: 1004.5 18.000000 8.206897\n"}},
+      {"one large frame and four small ones under an address-space ceiling", memory_file,
        [&](std::string const& path) {
          // A little above twice the values kept, and room for the rest of the reading and writing.
          const auto convert = [&] {

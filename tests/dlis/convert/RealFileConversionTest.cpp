@@ -132,6 +132,9 @@ TEST(RealFileConversion, FixedStepMatchesTheDecodedSamples) {
   const std::vector<double> tens = DlisResampling::UpSampleChannel(grid, frame[0], frame[2]);
   // Columns: 2000T's TDEP, TENS_SL, DEPT_SL, then 800T's channels.
   std::vector<float> const& read = *las.dataColumns.at(1);
+  // The grid's ends, converted between units, still lie on the first frame's ends.
+  EXPECT_EQ(read.front(), 2233.f);
+  EXPECT_NE(read.back(), -999.25f);
   for (std::size_t i = 0; i < 921; ++i) {
     const float expected = float(tens[i]);
     EXPECT_LE(std::fabs(read[i] - expected), std::nextafter(std::fabs(expected), INFINITY) - std::fabs(expected) +
@@ -151,4 +154,39 @@ TEST(RealFileConversion, JobFailuresInWords) {
   EXPECT_EQ(message, "Unable to write LAS file: " + gone + "/" + kBase + ".2000T.las: the folder " + gone +
                          " does not exist");
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(RealFileConversion, TheFilesNamedBeforehandAreTheFilesWritten) {
+  struct Row {
+    ExportResolutionSettings resolution;
+    QStringList names;
+  };
+  const std::vector<Row> rows = {
+      {{0, QString()}, {QString(kBase) + ".2000T.las", QString(kBase) + ".800T.las"}},
+      {{1, QStringLiteral("800T")}, {QString(kBase) + ".800T.las"}},
+      {{2, QStringLiteral("1")}, {QString(kBase) + ".las"}},
+  };
+  const QString path = cxtest::DataPath(kRealFile);
+  const DLIS_File file(path.toStdString());
+  const auto selection = AllChannels(file);
+  // The selector fills in the file's own range.
+  const IntervalSelection_Struct range = {file.GetMinIndex_PreferredUnit(), file.GetMaxIndex_PreferredUnit(), false,
+                                          false};
+  for (Row const& row : rows) {
+    SCOPED_TRACE(row.resolution.mode);
+    QTemporaryDir dir;
+    QStringList expected;
+    for (QString const& name : row.names) expected << dir.filePath(name);
+    EXPECT_EQ(DlisExportingThread::OutputFiles(path, dir.path(), selection, row.resolution), expected);
+    DlisExportingThread job(nullptr, path, dir.path(), selection, row.resolution, range);
+    QSignalSpy spy(&job, &DlisExportingThread::resultReady);
+    job.start();
+    job.wait();
+    ASSERT_TRUE(spy.count() == 1 || spy.wait(10000));
+    EXPECT_TRUE(spy.at(0).at(0).toBool()) << spy.at(0).at(1).toString().toStdString();
+    EXPECT_EQ(spy.at(0).at(2).toStringList(), expected);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), row.names);
+  }
+  // A mode that converts nothing names nothing.
+  EXPECT_TRUE(DlisExportingThread::OutputFiles(path, QStringLiteral("/tmp"), selection, {7, QString()}).isEmpty());
 }
