@@ -881,7 +881,7 @@ LASFile::DataSectionV3 LASFile::LoadDataSectionV3(std::istream& stream,
         double value = 0.0;
         try
         {
-          value = LasNumberText::ToDouble(token, "stof");
+          value = LasNumberText::DataDouble(token);
         }
         catch (std::invalid_argument const&)
         {
@@ -913,7 +913,7 @@ LASFile::DataSectionV3 LASFile::LoadDataSectionV3(std::istream& stream,
         float value = 0.0f;
         try
         {
-          value = LasNumberText::ToFloat(token);
+          value = LasNumberText::DataFloat(token);
         }
         catch (std::invalid_argument const&)
         {

@@ -141,6 +141,12 @@ TEST(LasV3, FailuresTellTheUserWhatIsWrong)
        "LAS 3.0 file: index out of order in ~Log_Data: previous index 102.000000, current index "
        "101.000000 (line 18); with STEP 0 the index must rise throughout or fall throughout"},
       {Replace(F3, "1000.5 20", "1000.5 abc"), "LAS 3.0 file: value is not a number in ~Log_Data: \"abc\" (line 17)"},
+      // A value that would split or lose its tail is refused, not read as its first digits.
+      {Replace(F3, "1000.5 20", "1000.5 2,5"), "LAS 3.0 file: value is not a number in ~Log_Data: \"2,5\" (line 17)"},
+      {Replace(F3, "1000.5 20", "1000.5 10:15"),
+       "LAS 3.0 file: value is not a number in ~Log_Data: \"10:15\" (line 17)"},
+      {Replace(F3, "1000.5 20", "2020-01-15 20"),
+       "LAS 3.0 file: value is not a number in ~Log_Data: \"2020-01-15\" (line 17)"},
       {Replace(F3, "STEP.M 0.5", "STEP.M -0.5"),
        "Incorrect LAS File header. Check STRT, STOP and STEP parameters to confirm that they are "
        "valid"},
