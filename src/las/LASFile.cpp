@@ -78,6 +78,40 @@ std::string AtLine(int line)
   return " (line " + std::to_string(line) + ")";
 }
 
+// The direction of an index without a fixed step: set by the first two
+// values that differ, after which every value must keep it (equal neighbours
+// allowed). A value that split into several numbers, or rows out of order,
+// turn the index back.
+class IndexDirection
+{
+public:
+  // False when `index` turns back against the direction. `previous` is NaN
+  // before the first value. One comparison per value while the index keeps
+  // going the same way.
+  bool Keeps(double previous, double index)
+  {
+    const double change = index - previous;
+    return change * sense_ > 0.0 || Settle(change);
+  }
+
+private:
+  bool Settle(double change)
+  {
+    // The first value (NaN change) and equal neighbours set nothing.
+    if (change == 0.0 || std::isnan(change))
+      return true;
+    if (sense_ == 0.0)
+    {
+      sense_ = change > 0.0 ? 1.0 : -1.0;
+      return true;
+    }
+    return false;
+  }
+
+  // +1 rising, -1 falling, 0 until two values differ.
+  double sense_ = 0.0;
+};
+
 // A required line that the file does not have. Keeps the type that a missing
 // optional value has always thrown, with a text that names the line.
 class MissingLine : public std::bad_optional_access
@@ -430,18 +464,34 @@ void LASFile::LoadAsciiData(std::istream& stream)
 
   AsciiNumberScanner scanner(stream, bufferSize_);
   std::uint64_t rowsRead = 0;
-  double previous = 0.0;
+  // No previous index before the first row: NaN passes both index checks.
+  double previous = std::numeric_limits<double>::quiet_NaN();
+  // Without a fixed STEP, the direction of the index is what catches a value
+  // that split into several numbers (a time, a date, a decimal comma) or rows
+  // out of order.
+  IndexDirection direction;
   bool found = scanner.FindFirstNumber();
   while (found)
   {
     const double index = scanner.ParseFloat();
     depthVector.push_back(index);
-    if (rowsRead > 0 && step != 0.0 && std::fabs(index - previous - step) > 0.001)
+    if (step != 0.0)
+    {
+      if (std::fabs(index - previous - step) > 0.001)
+        throw std::logic_error(
+            " Incorrect consecutive index in LAS-File. Consider opening the file in a text "
+            "editor, go to the previous index time/depth and look for errors. Previous index: " +
+            LasNumberText::Fixed6(previous) + "   Current index: " + LasNumberText::Fixed6(index) +
+            "  Expected: " + LasNumberText::Fixed6(previous + step));
+    }
+    else if (!direction.Keeps(previous, index))
       throw std::logic_error(
-          " Incorrect consecutive index in LAS-File. Consider opening the file in a text editor, "
-          "go to the previous index time/depth and look for errors. Previous index: " +
-          LasNumberText::Fixed6(previous) + "   Current index: " + LasNumberText::Fixed6(index) +
-          "  Expected: " + LasNumberText::Fixed6(previous + step));
+          "Index out of order in LAS-File at data-row: " + std::to_string(rowsRead + 1) +
+          ". With STEP 0 the index must rise throughout or fall throughout. A value may have "
+          "split into several numbers (for example a time, a date or a decimal comma). Consider "
+          "opening the file in a text editor, go to the previous index time/depth and look for "
+          "errors. Previous index: " +
+          LasNumberText::Fixed6(previous) + "   Current index: " + LasNumberText::Fixed6(index));
     found = scanner.FindNextNumber();
     for (int c = 0; c < columnCount; ++c)
     {
@@ -796,7 +846,8 @@ LASFile::DataSectionV3 LASFile::LoadDataSectionV3(std::istream& stream,
 
   const std::string unit = IsMetric() ? "m" : "ft";
   std::uint64_t rowsRead = 0;
-  double previous = 0.0;
+  double previous = std::numeric_limits<double>::quiet_NaN();
+  IndexDirection direction;
   std::string line;
   while (LasGetLine(stream, line))
   {
@@ -830,7 +881,7 @@ LASFile::DataSectionV3 LASFile::LoadDataSectionV3(std::istream& stream,
         double value = 0.0;
         try
         {
-          value = LasNumberText::ToDouble(token, "stof");
+          value = LasNumberText::DataDouble(token);
         }
         catch (std::invalid_argument const&)
         {
@@ -849,6 +900,11 @@ LASFile::DataSectionV3 LASFile::LoadDataSectionV3(std::istream& stream,
                                         " - Expected STEP is: " + stepText +
                                         " Actual STEP is: " + LasNumberText::Fixed6(actualStep));
         }
+        else if (step == 0.0 && !direction.Keeps(previous, value))
+          throw std::invalid_argument(
+              "LAS 3.0 file: index out of order in ~" + dataSectionName_ + ": previous index " +
+              LasNumberText::Fixed6(previous) + ", current index " + LasNumberText::Fixed6(value) +
+              AtLine(lineNumber_) + "; with STEP 0 the index must rise throughout or fall throughout");
         previous = value;
         data.index.push_back(value);
       }
@@ -857,7 +913,7 @@ LASFile::DataSectionV3 LASFile::LoadDataSectionV3(std::istream& stream,
         float value = 0.0f;
         try
         {
-          value = LasNumberText::ToFloat(token);
+          value = LasNumberText::DataFloat(token);
         }
         catch (std::invalid_argument const&)
         {

@@ -9,7 +9,7 @@
 namespace {
 
 template <typename T>
-T Convert(std::string_view text, const char* name)
+T Convert(std::string_view text, const char* name, bool whole = false)
 {
   const char* first = text.data();
   const char* last = text.data() + text.size();
@@ -27,7 +27,14 @@ T Convert(std::string_view text, const char* name)
     throw std::invalid_argument(name);
   if (ec == std::errc::result_out_of_range)
     throw std::out_of_range(name);
-  (void)ptr;
+  if (whole)
+  {
+    const char* rest = ptr;
+    while (rest != last && IsLasWhiteSpace(*rest))
+      ++rest;
+    if (rest != last)
+      throw std::invalid_argument(name);
+  }
   return value;
 }
 
@@ -41,6 +48,16 @@ float LasNumberText::ToFloat(std::string_view text)
 double LasNumberText::ToDouble(std::string_view text, const char* name)
 {
   return Convert<double>(text, name);
+}
+
+float LasNumberText::DataFloat(std::string_view text)
+{
+  return Convert<float>(text, "stof", true);
+}
+
+double LasNumberText::DataDouble(std::string_view text, const char* name)
+{
+  return Convert<double>(text, name, true);
 }
 
 std::string LasNumberText::Fixed6(double value)

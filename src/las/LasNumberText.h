@@ -15,6 +15,11 @@ public:
   static float ToFloat(std::string_view text);
   // As ToFloat, in double precision; `name` is the text of the exceptions.
   static double ToDouble(std::string_view text, const char* name = "stod");
+  // A value of the data section: as ToFloat and ToDouble, but text after the
+  // number other than white space fails too, so that "2,5", "10:15" or
+  // "2020-01-15" are never read as 2, 10 or 2020.
+  static float DataFloat(std::string_view text);
+  static double DataDouble(std::string_view text, const char* name = "stof");
   // The value with six decimals, as printf's "%f" in the C locale.
   static std::string Fixed6(double value);
 };

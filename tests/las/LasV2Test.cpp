@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 using namespace lastest;
 using ::testing::ElementsAre;
@@ -379,6 +380,90 @@ TEST(LasV2, StepZeroResamplesOntoAnEvenIndexAndDescendingFilesEndAscending)
     LASFile file(fixtures.Write(text));
     EXPECT_EQ(file.GetDepthVector(), c.index);
     EXPECT_THAT(Column(file, 0), SamplesAre(c.values));
+  }
+}
+
+// Without a fixed STEP nothing counts the rows, so a value that splits into
+// several numbers shifts every later number into another column or row; the
+// index turning back is what shows it. Each file has an index and one curve.
+TEST(LasV2, StepZeroIndexRisesOrFallsThroughout)
+{
+  const auto outOfOrder = [](int row, std::string const& previous, std::string const& current) {
+    return "Index out of order in LAS-File at data-row: " + std::to_string(row) +
+           ". With STEP 0 the index must rise throughout or fall throughout. A value may have "
+           "split into several numbers (for example a time, a date or a decimal comma). Consider "
+           "opening the file in a text editor, go to the previous index time/depth and look for "
+           "errors. Previous index: " +
+           previous + "   Current index: " + current;
+  };
+  struct Case
+  {
+    const char* name;
+    std::string curves;  // the curve section's rows
+    std::string data;
+    std::string error;  // empty when the file loads
+    std::vector<double> index;
+    std::vector<float> values;
+  };
+  const std::string depthAndGr = " DEPT.M   : Depth\n GR  .GAPI : Gamma ray\n";
+  const std::vector<Case> cases = {
+      {"clock times in a curve",
+       " DEPT.M   : Depth\n CLCK.    : Clock time\n",
+       "100 10:15\n101 10:16\n102 10:17\n103 10:18\n",
+       outOfOrder(4, "10.000000", "102.000000"), {}, {}},
+      {"clock times as the index",
+       " TIME.    : Clock time\n GR  .GAPI : Gamma ray\n",
+       "10:15 1\n10:16 2\n10:17 3\n10:18 4\n",
+       outOfOrder(3, "1.000000", "16.000000"), {}, {}},
+      {"dates",
+       " DEPT.M   : Depth\n DATE.    : Date\n",
+       "100 2020-01-15\n101 2020-01-16\n102 2020-01-17\n103 2020-01-18\n",
+       outOfOrder(3, "-1.000000", "101.000000"), {}, {}},
+      {"decimal commas",
+       depthAndGr,
+       "100 2,5\n101 3,5\n102 4,5\n103 5,5\n",
+       outOfOrder(4, "3.000000", "102.000000"), {}, {}},
+      {"rows out of order",
+       depthAndGr,
+       "100 10\n102 30\n101 0\n103 40\n",
+       outOfOrder(3, "102.000000", "101.000000"), {}, {}},
+      {"equal neighbours, then turning back",
+       depthAndGr,
+       "100 1\n100 2\n101 3\n100.5 4\n",
+       outOfOrder(4, "101.000000", "100.500000"), {}, {}},
+      {"regular ascending", depthAndGr, "100 10\n101 20\n102 30\n103 40\n", "",
+       {100, 101, 102, 103}, {10, 20, 30, 40}},
+      {"regular descending, read reversed", depthAndGr, "103 40\n102 30\n101 20\n100 10\n", "",
+       {100, 101, 102, 103}, {10, 20, 30, 40}},
+      {"equal neighbours while falling", depthAndGr, "106 7\n103 4\n100 1\n100 1\n", "",
+       {100, 102, 104, 106}, {1, 3, 5, 7}},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    std::string text = Replace(F1, "STEP.M   0.5", "STEP.M   0");
+    const std::string curveSection = "~Curve information\n";
+    const std::size_t curvesStart = text.find(curveSection) + curveSection.size();
+    text.replace(curvesStart, text.find("~Parameter") - curvesStart, c.curves);
+    text = text.substr(0, text.find("~A\n") + 3) + c.data;
+    Fixtures fixtures;
+    const std::string path = fixtures.Write(text);
+    if (!c.error.empty())
+    {
+      EXPECT_EQ(LoadError(path), c.error);
+      EXPECT_THROW(LASFile{path}, std::logic_error);
+      continue;
+    }
+    try
+    {
+      LASFile file(path);
+      EXPECT_EQ(file.GetDepthVector(), c.index);
+      EXPECT_THAT(Column(file, 0), SamplesAre(c.values));
+    }
+    catch (std::exception const& e)
+    {
+      ADD_FAILURE() << "failed to load: " << e.what();
+    }
   }
 }
 

@@ -83,6 +83,10 @@ TEST(LasV3, VariantsThatLoad)
        WithRows(Replace(F3, "STEP.M 0.5", "STEP.M 0"), "10 1\n11 -999.25\n13 5\n"),
        {10, 11.5, 13},
        {1, kV3NaN, 5}},
+      {"STEP 0 with equal neighbours while falling",
+       WithRows(Replace(F3, "STEP.M 0.5", "STEP.M 0"), "106 7\n103 4\n100 1\n100 1\n"),
+       {100, 102, 104, 106},
+       {1, 3, 5, 7}},
       {"index kept in double precision",
        WithRows(Replace(Replace(Replace(F3, "STRT.M 1000.0", "STRT.M 2500"), "STOP.M 1001.0",
                                 "STOP.M 2500.2"),
@@ -133,7 +137,16 @@ TEST(LasV3, FailuresTellTheUserWhatIsWrong)
        "At depth: nanm - Expected STEP is: 0.5 Actual STEP is: nan"},
       {Replace(Replace(F3, "STEP.M 0.5", "STEP.M 0"), "1000.5 20", "nan 20"),
        "At depth: nanm - Expected STEP is: 0 Actual STEP is: nan"},
+      {WithRows(Replace(F3, "STEP.M 0.5", "STEP.M 0"), "100 10\n102 30\n101 0\n103 40\n"),
+       "LAS 3.0 file: index out of order in ~Log_Data: previous index 102.000000, current index "
+       "101.000000 (line 18); with STEP 0 the index must rise throughout or fall throughout"},
       {Replace(F3, "1000.5 20", "1000.5 abc"), "LAS 3.0 file: value is not a number in ~Log_Data: \"abc\" (line 17)"},
+      // A value that would split or lose its tail is refused, not read as its first digits.
+      {Replace(F3, "1000.5 20", "1000.5 2,5"), "LAS 3.0 file: value is not a number in ~Log_Data: \"2,5\" (line 17)"},
+      {Replace(F3, "1000.5 20", "1000.5 10:15"),
+       "LAS 3.0 file: value is not a number in ~Log_Data: \"10:15\" (line 17)"},
+      {Replace(F3, "1000.5 20", "2020-01-15 20"),
+       "LAS 3.0 file: value is not a number in ~Log_Data: \"2020-01-15\" (line 17)"},
       {Replace(F3, "STEP.M 0.5", "STEP.M -0.5"),
        "Incorrect LAS File header. Check STRT, STOP and STEP parameters to confirm that they are "
        "valid"},
