@@ -8,6 +8,11 @@
 NumberSpinBox::NumberSpinBox(QWidget* parent) : QDoubleSpinBox(parent), normal_palette_(palette())
 {
   connect(lineEdit(), &QLineEdit::textChanged, this, &NumberSpinBox::MarkText);
+  // The box rewrites its text with the line edit's signals blocked: after a
+  // refused text is replaced by the previous value, and after a new value.
+  auto const markShown = [this] { MarkText(lineEdit()->text()); };
+  connect(this, &QAbstractSpinBox::editingFinished, this, markShown);
+  connect(this, &QDoubleSpinBox::valueChanged, this, markShown);
 }
 
 QString NumberSpinBox::NumberText(QString const& text) const
