@@ -8,12 +8,19 @@
 namespace {
 
 // Characters that some number format uses: digits, signs, separators (the
-// spaces of grouped numbers too) and the exponent.
-bool IsNumberCharacter(QChar c)
+// spaces of grouped numbers too) and the exponent, with the settings locale's
+// own symbols.
+bool IsNumberCharacter(QChar c, QLocale const& locale)
 {
-  return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(',') ||
-         c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('e') || c == QLatin1Char('E') ||
-         c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F);
+  if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(',') ||
+      c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('e') || c == QLatin1Char('E') ||
+      c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F))
+    return true;
+  for (QString const& symbol : {locale.decimalPoint(), locale.groupSeparator(), locale.negativeSign(),
+                                locale.positiveSign(), locale.exponential()})
+    if (symbol.contains(c))
+      return true;
+  return false;
 }
 
 // Beyond this many decimals a double has no more to round away.
@@ -35,8 +42,9 @@ NumberValidator::NumberValidator(double bottom, double top, int decimals, QObjec
 QValidator::State NumberValidator::TypedNumberState(QString const& text, double bottom, double top, int decimals,
                                                     bool exponent)
 {
+  QLocale const& locale = SettingsSingleton::Instance()->GetLocale();
   for (QChar const c : text)
-    if (!IsNumberCharacter(c))
+    if (!IsNumberCharacter(c, locale))
       return Invalid;
   bool ok = false;
   double const value = Corevantis::StringToDouble(text, &ok);
