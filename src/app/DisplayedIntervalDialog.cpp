@@ -3,6 +3,7 @@
 #include "ui_DisplayedIntervalDialog.h"
 
 #include "model/core/CorevantisWidgets.h"
+#include "model/core/Length.h"
 #include "model/core/SettingsSingleton.h"
 
 #include <QPushButton>
@@ -15,6 +16,8 @@ DisplayedIntervalDialog::DisplayedIntervalDialog(bool overrideAutomaticInterval,
       numberLocale_(SettingsSingleton::Instance()->GetLocale())
 {
   ui_->setupUi(this);
+  for (QLineEdit* edit : {ui_->le_top_interval, ui_->le_bottom_interval})
+    Corevantis::SetUpNumberField(edit);
   connect(ui_->cb_override_interval, &QCheckBox::stateChanged, this,
           &DisplayedIntervalDialog::OnCheckBoxChanged);
   connect(ui_->le_top_interval, &QLineEdit::textChanged, this,
@@ -58,10 +61,13 @@ void DisplayedIntervalDialog::UpdateOkButton()
   bool acceptable = true;
   if (GetOverrideAutomaticInterval())
   {
-    const GenericInterval<Depth> fixed = GetTotalDisplayedInterval();
-    const double top = fixed.top.GetValue_metric();
-    const double bottom = fixed.bottom.GetValue_metric();
-    acceptable = std::isfinite(top) && std::isfinite(bottom) && top < bottom;
+    // A refused text (shown as such) is no depth, never 0.
+    bool topOk = false;
+    bool bottomOk = false;
+    const double top = Length::FROM_SETTINGS_UNIT_STRING(ui_->le_top_interval->text(), &topOk).GetValue_metric();
+    const double bottom =
+        Length::FROM_SETTINGS_UNIT_STRING(ui_->le_bottom_interval->text(), &bottomOk).GetValue_metric();
+    acceptable = topOk && bottomOk && std::isfinite(top) && std::isfinite(bottom) && top < bottom;
   }
   ui_->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(acceptable);
 }

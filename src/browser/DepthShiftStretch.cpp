@@ -4,9 +4,8 @@
 
 #include "model/core/Corevantis.h"
 #include "model/core/Length.h"
+#include "model/core/NumberValidator.h"
 #include "model/core/SettingsSingleton.h"
-
-#include <QDoubleValidator>
 
 #include <cmath>
 
@@ -26,12 +25,10 @@ DepthShiftStretch::DepthShiftStretch(float stretch, Depth const& shift)
 {
   ui->setupUi(this);
   ui->shift_unit_label->setText(Length::GetSettingsDepthUnit());
-  QLocale const& locale = SettingsSingleton::Instance()->GetLocale();
   for (QLineEdit* field : {ui->shift_value_le, ui->stretch_value_le})
   {
-    auto* validator = new QDoubleValidator(field);
+    auto* validator = new NumberValidator(field);
     validator->setNotation(QDoubleValidator::StandardNotation);
-    validator->setLocale(locale);
     field->setValidator(validator);
   }
   openedShiftText = shift.GetString_settings_unit(2, false);

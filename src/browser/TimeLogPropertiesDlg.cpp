@@ -2,9 +2,9 @@
 
 #include "model/core/CorevantisWidgets.h"
 #include "model/core/Length.h"
+#include "model/core/NumberValidator.h"
 #include "model/core/SettingsSingleton.h"
 
-#include <QDoubleValidator>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,9 +24,8 @@ TimeLogPropertiesDlg::TimeLogPropertiesDlg(QWidget* parent, QString const& fileP
   auto* form = new QFormLayout;
   openedText = logDepth.GetString_settings_unit(2, false);
   depthEdit = new QLineEdit(openedText, page);
-  auto* validator = new QDoubleValidator(-500.0, 50000.0, 2, depthEdit);
+  auto* validator = new NumberValidator(-500.0, 50000.0, 2, depthEdit);
   validator->setNotation(QDoubleValidator::StandardNotation);
-  validator->setLocale(SettingsSingleton::Instance()->GetLocale());
   depthEdit->setValidator(validator);
   depthEdit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   form->addRow(new QLabel(QStringLiteral("Log Depth") + QStringLiteral(" [") + Length::GetSettingsDepthUnit()

@@ -2,10 +2,10 @@
 
 #include "caliper/MFC_CrossSection.h"
 #include "model/core/Corevantis.h"
+#include "model/core/NumberValidator.h"
 #include "model/core/SettingsSingleton.h"
 
 #include <QCheckBox>
-#include <QDoubleValidator>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,8 +104,7 @@ void MFC_CrossSectionWindow::InstallValidator()
 {
   // One validator for both diameter fields, in the format the fields are
   // written in, so that a decimal comma can be typed where the settings use it.
-  auto* validator = new QDoubleValidator(this);
-  validator->setLocale(SettingsSingleton::Instance()->GetLocale());
+  auto* validator = new NumberValidator(this);
   idField_->setValidator(validator);
   odField_->setValidator(validator);
   delete validator_;

@@ -47,6 +47,9 @@ InterpretationParametersDialog::InterpretationParametersDialog(DataFacade& frame
   form_->setupUi(this);
   numberLocale_ = SettingsSingleton::Instance()->GetLocale();
   Corevantis::SetWindowSize(this, 0.4f, 0.4f);
+  for (QLineEdit* edit : {form_->vpcf_le, form_->threshold_pos_le, form_->threshold_neg_le, form_->slope_pos_le,
+                          form_->slope_neg_le, form_->fixed_id_le})
+    Corevantis::SetUpNumberField(edit);
   form_->flow_velocity_expression_te->setPlainText(DefaultFlowVelocityFormula());
   form_->flow_rate_expression_te->setPlainText(DefaultFlowRateFormula());
   InitializeDialog();

@@ -29,6 +29,8 @@ InterpretationWidget::InterpretationWidget(DataFacade& frame, int surveyKey, QLi
   ui_ = new Ui_InterpretationWidget;
   ui_->setupUi(this);
   numberLocale_ = SettingsSingleton::Instance()->GetLocale();
+  for (QLineEdit* edit : {ui_->vpcf_le, ui_->threshold_le})
+    Corevantis::SetUpNumberField(edit);
   if (!caliper_->CaliperDataExist())
     ui_->internal_diameter_le->setText(tr("Data not available"));
   ui_->vpcf_le->setText(
@@ -91,8 +93,16 @@ void InterpretationWidget::OnNewInterceptPair(float positive, float negative)
 void InterpretationWidget::RecalculateInterpretation()
 {
   ui_->reynolds_number_le->setText(DisplayText(interpretation::ReynoldsNumber(apparentVelocity_, internalDiameter_)));
-  float const vpcf = Corevantis::StringToFloatType(ui_->vpcf_le->text(), nullptr);
-  float const threshold = Corevantis::StringToFloatType(ui_->threshold_le->text(), nullptr);
+  bool vpcfOk = false;
+  bool thresholdOk = false;
+  float const vpcf = Corevantis::StringToFloatType(ui_->vpcf_le->text(), &vpcfOk);
+  float const threshold = Corevantis::StringToFloatType(ui_->threshold_le->text(), &thresholdOk);
+  // No flow rate from a refused input (its field is shown as refused).
+  if (!vpcfOk || !thresholdOk)
+  {
+    ui_->flow_rate_le->clear();
+    return;
+  }
   ui_->flow_rate_le->setText(
     DisplayText(interpretation::QuickLookFlowRate(apparentVelocity_, threshold, vpcf, internalDiameter_)));
 }
@@ -110,7 +120,11 @@ void InterpretationWidget::OnSeparatorChanged()
 
 void InterpretationWidget::StoreVpcf()
 {
+  bool ok = false;
+  float const vpcf = Corevantis::StringToFloatType(ui_->vpcf_le->text(), &ok);
+  if (!ok)
+    return;  // the stored value stays; the field shows that its text was refused
   InterpretationParameters parameters = frame_.GetInterpretationParameters(surveyKey_);
-  parameters.SetVpcf(Corevantis::StringToFloatType(ui_->vpcf_le->text(), nullptr));
+  parameters.SetVpcf(vpcf);
   frame_.SetInterpretationParameters(surveyKey_, parameters);
 }

@@ -4,11 +4,11 @@
 #include "display/views/BaseDataView.h"
 #include "display/views/ScaleItemParameters.h"
 #include "model/core/Corevantis.h"
+#include "model/core/NumberValidator.h"
 #include "model/core/SettingsSingleton.h"
 
 #include "ui_ChannelsScaleWidget.h"
 
-#include <QDoubleValidator>
 #include <QPushButton>
 
 namespace {
@@ -47,8 +47,7 @@ ChannelsScaleWidget::ChannelsScaleWidget(QWidget* parent, CombinedDataViewWidget
   connect(ui_->pb_apply_to_similar_curves, &QPushButton::clicked, this,
           &ChannelsScaleWidget::OnApplyToSimilarCurves);
 
-  auto* validator = new QDoubleValidator(this);
-  validator->setLocale(SettingsSingleton::Instance()->GetLocale());
+  auto* validator = new NumberValidator(this);
   ui_->min_le->setValidator(validator);
   ui_->max_le->setValidator(validator);
 }

@@ -4,9 +4,9 @@
 #include "display/views/BaseDataView.h"
 #include "display/views/ImageDataView.h"
 #include "model/core/Corevantis.h"
+#include "model/core/NumberValidator.h"
 #include "model/core/SettingsSingleton.h"
 
-#include <QDoubleValidator>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,8 +53,7 @@ void BaseImageScaleWidget::InitializeWidgets()
   intervalRow->addWidget(unit_label_);
   layout->addWidget(intervalBox);
 
-  auto* validator = new QDoubleValidator(this);
-  validator->setLocale(SettingsSingleton::Instance()->GetLocale());
+  auto* validator = new NumberValidator(this);
   left_->setValidator(validator);
   right_->setValidator(validator);
   connect(left_, &QLineEdit::textEdited, this, &BaseImageScaleWidget::OnLineEditEdited);

@@ -4,12 +4,12 @@
 #include "model/core/Corevantis.h"
 #include "model/core/CorevantisWidgets.h"
 #include "model/core/Length.h"
+#include "model/core/NumberValidator.h"
 #include "model/core/SettingsSingleton.h"
 #include "ui_CirculationCalculationsDialog.h"
 #include "volumes/VolumeVector.h"
 
 #include <QClipboard>
-#include <QDoubleValidator>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QVBoxLayout>
@@ -75,8 +75,7 @@ CirculationCalculationsDialog::CirculationCalculationsDialog(QWidget* parent, Di
   ui_->displacement_fluid_weight_le->setText(Corevantis::DoubleToString(11.5, -1, false));
   ui_->volume_resolution_le->setText(QStringLiteral("5"));
 
-  auto* validator = new QDoubleValidator(this);
-  validator->setLocale(SettingsSingleton::Instance()->GetLocale());
+  auto* validator = new NumberValidator(this);
   for (QLineEdit* edit : {ui_->circ_depth_le, ui_->bhp_le, ui_->initial_tubing_fluid_weight_le,
                           ui_->initial_annulus_fluid_weight_le, ui_->displacement_fluid_weight_le,
                           ui_->volume_resolution_le})

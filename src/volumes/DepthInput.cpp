@@ -1,8 +1,8 @@
 #include "volumes/DepthInput.h"
 
+#include "model/core/Corevantis.h"
+#include "model/core/NumberValidator.h"
 #include "model/core/SettingsSingleton.h"
-
-#include <QDoubleValidator>
 
 namespace {
 
@@ -13,15 +13,17 @@ QString const INVALID_STYLE = QStringLiteral("QLineEdit { background-color: pink
 
 DepthInput::DepthInput(QWidget* parent) : QLineEdit(parent)
 {
+  // Each edit is taken as it is typed, so that the depth always belongs to the
+  // text on the screen; editingFinished comes only for acceptable text.
+  connect(this, &QLineEdit::textEdited, this, &DepthInput::OnNewValue);
   connect(this, &QLineEdit::editingFinished, this, &DepthInput::OnNewValue);
 }
 
 void DepthInput::SetValidator(GenericInterval<Depth> const& interval)
 {
-  auto* validator = new QDoubleValidator(interval.top.GetValue_settings_unit(),
-                                         interval.bottom.GetValue_settings_unit(), 1000, this);
-  // The same number format that OnNewValue reads the text in.
-  validator->setLocale(SettingsSingleton::Instance()->GetLocale());
+  // Judges the text in the settings number format, as OnNewValue reads it.
+  auto* validator = new NumberValidator(interval.top.GetValue_settings_unit(),
+                                        interval.bottom.GetValue_settings_unit(), 1000, this);
   validator->setNotation(QDoubleValidator::StandardNotation);
   setValidator(validator);
   connect(this, &QLineEdit::textChanged, this, [this](QString const& text) {
@@ -39,9 +41,23 @@ void DepthInput::SetDepth(Depth const& depth)
   depth_ = depth;
 }
 
+bool DepthInput::TextIsAcceptable() const
+{
+  bool parsed = false;
+  Corevantis::StringToDouble(text(), &parsed);
+  return parsed && hasAcceptableInput();
+}
+
+std::optional<Depth> DepthInput::GetDepth() const
+{
+  if (!depth_ || !TextIsAcceptable())
+    return std::nullopt;
+  return depth_;
+}
+
 void DepthInput::OnNewValue()
 {
-  if (!depth_)
+  if (!depth_ || !TextIsAcceptable())
     return;
   Depth depth;
   depth.SetValue_settings_unit(text());

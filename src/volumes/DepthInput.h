@@ -20,12 +20,17 @@ public:
   // in the user's depth unit).
   void SetValidator(GenericInterval<Depth> const& interval);
   void SetDepth(Depth const& depth);
-  // The current depth in metres; nothing before the first SetDepth.
-  std::optional<Depth> GetDepth() const { return depth_; }
+  // The current depth in metres; nothing before the first SetDepth, and
+  // nothing while the text is not an acceptable depth (a refused text never
+  // leaves the last accepted depth in its place).
+  std::optional<Depth> GetDepth() const;
 
 public slots:
+  // Takes the text as the current depth when it is acceptable.
   void OnNewValue();
 
 private:
+  bool TextIsAcceptable() const;
+
   std::optional<Depth> depth_;
 };

@@ -103,6 +103,12 @@ void MfcVolumeCalculationWidget::ShowVolume(std::optional<Volume> const& volume)
   ui_->mfc_calculated_volume_label->setText(volume ? BblsText(*volume) : NOT_AVAILABLE);
 }
 
+void MfcVolumeCalculationWidget::ClearVolume()
+{
+  shown_volume_.reset();
+  ui_->mfc_calculated_volume_label->setText(NOT_AVAILABLE);
+}
+
 void MfcVolumeCalculationWidget::OnSeparatorChanged()
 {
   OnDepthLogSelectionChanged(ui_->mfc_logpass_cb->currentIndex());

@@ -28,6 +28,8 @@ public:
   void CalculateMfcVolume_bbls(Depth const& depth);
   // Shows the volume between the two depths.
   void CalculateMfcVolume_bbls(Depth const& top, Depth const& bottom);
+  // Shows no volume, as before the first calculation.
+  void ClearVolume();
 
 public slots:
   void OnDepthLogSelectionChanged(int index);

@@ -3,10 +3,10 @@
 #include "model/core/Corevantis.h"
 #include "model/core/CorevantisWidgets.h"
 #include "model/core/Length.h"
+#include "model/core/NumberValidator.h"
 #include "model/core/SettingsSingleton.h"
 #include "ui_PressVolCalculationsDialog.h"
 
-#include <QDoubleValidator>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -79,8 +79,7 @@ PressVolCalculationsDialog::PressVolCalculationsDialog(QWidget* parent)
   // accept that locale's decimal separator and nothing the reader turns into 0.
   for (QLineEdit* edit : {ui_->test_depth_le, ui_->delta_vol_le, ui_->delta_press_le,
                           ui_->delta_vol_le_reverse_calc, ui_->delta_press_le_reverse_calc}) {
-    auto* validator = new QDoubleValidator(edit);
-    validator->setLocale(SettingsSingleton::Instance()->GetLocale());
+    auto* validator = new NumberValidator(edit);
     edit->setValidator(validator);
   }
   connect(ui_->calculate_delta_vol_pb, &QPushButton::clicked, this,

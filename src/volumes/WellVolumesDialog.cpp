@@ -8,6 +8,7 @@
 #include "model/core/SettingsSingleton.h"
 #include "model/widgets/TextEditorDialog.h"
 #include "survey/DirectionalSurveyData.h"
+#include "volumes/DepthInput.h"
 #include "volumes/MfcVolumeCalculationWidget.h"
 #include "volumes/WellVolumesDepthAxis.h"
 #include "volumes/WellVolumesSketch.h"
@@ -128,6 +129,9 @@ WellVolumesDialog::WellVolumesDialog(QWidget* parent, PipeStringData const& pipe
   ui_->calculate_pb->setDefault(true);
   connect(ui_->calculate_pb, &QPushButton::clicked, this, &WellVolumesDialog::OnCalculateClicked);
   connect(ui_->reset_pb, &QPushButton::clicked, this, &WellVolumesDialog::OnResetClicked);
+  // Results shown beside a depth that has since been edited no longer belong to it.
+  for (DepthInput* field : {ui_->top_depth_le, ui_->bottom_depth_le})
+    connect(field, &QLineEdit::textEdited, this, &WellVolumesDialog::ClearIntervalResults);
 
   if (inner_path_.empty())
   {
@@ -463,12 +467,17 @@ void WellVolumesDialog::HandleRowSelection(QTableWidget* table, int row)
   }
 }
 
+std::pair<double, double> WellVolumesDialog::RoundedIntervalEnds() const
+{
+  return {std::ceil(inner_path_.front().GetMinDepth().GetValue_settings_unit() * 100.0) / 100.0,
+          std::floor(inner_path_.back().GetMaxDepth().GetValue_settings_unit() * 100.0) / 100.0};
+}
+
 void WellVolumesDialog::ResetInterval()
 {
   if (inner_path_.empty())
     return;
-  double const top = std::ceil(inner_path_.front().GetMinDepth().GetValue_settings_unit() * 100.0) / 100.0;
-  double const bottom = std::floor(inner_path_.back().GetMaxDepth().GetValue_settings_unit() * 100.0) / 100.0;
+  auto const [top, bottom] = RoundedIntervalEnds();
   Depth const topDepth(Length::FROM_SETTINGS_UNIT(top));
   Depth const bottomDepth(Length::FROM_SETTINGS_UNIT(bottom));
   ui_->top_depth_le->SetDepth(topDepth);
@@ -480,8 +489,7 @@ void WellVolumesDialog::ShowIntervalTitle()
 {
   if (inner_path_.empty())
     return;
-  double const top = std::ceil(inner_path_.front().GetMinDepth().GetValue_settings_unit() * 100.0) / 100.0;
-  double const bottom = std::floor(inner_path_.back().GetMaxDepth().GetValue_settings_unit() * 100.0) / 100.0;
+  auto const [top, bottom] = RoundedIntervalEnds();
   ui_->depth_interval_gb->setTitle(QStringLiteral("[%1 - %2] %3")
                                        .arg(Corevantis::DoubleToString(top, 2, false),
                                             Corevantis::DoubleToString(bottom, 2, false),
@@ -502,6 +510,35 @@ void WellVolumesDialog::OnSeparatorChanged()
 void WellVolumesDialog::OnResetClicked()
 {
   ResetInterval();
+  // The results belonged to the depths that the fields showed before.
+  ClearIntervalResults();
+}
+
+void WellVolumesDialog::ClearIntervalResults()
+{
+  for (QLabel* label : {ui_->calculated_tbg_vol_result_label, ui_->calculated_ann_vol_result_label,
+                        ui_->tbg_lnr_vol_liter_label, ui_->ann_vol_liter_label,
+                        ui_->calculated_total_vol_result_label, ui_->total_vol_liter_label})
+    label->clear();
+  sketch_->ClearFill();
+  if (caliper_panel_)
+    caliper_panel_->ClearVolume();
+}
+
+QString WellVolumesDialog::InvalidDepthFieldsText() const
+{
+  if (inner_path_.empty())
+    return QString();
+  auto const [top, bottom] = RoundedIntervalEnds();
+  QString const range = QStringLiteral("from %1 to %2 %3")
+                            .arg(Corevantis::DoubleToString(top, 2, false), Corevantis::DoubleToString(bottom, 2, false),
+                                 Length::GetSettingsDepthUnit());
+  QStringList lines;
+  for (auto const& [field, name] : {std::pair<DepthInput const*, QString>{ui_->top_depth_le, QStringLiteral("Top")},
+                                    std::pair<DepthInput const*, QString>{ui_->bottom_depth_le, QStringLiteral("Bottom")}})
+    if (!field->GetDepth())
+      lines.append(QStringLiteral("%1 depth \"%2\" is not valid: enter a depth %3.").arg(name, field->text(), range));
+  return lines.join(QLatin1Char('\n'));
 }
 
 std::tuple<std::optional<Volume>, std::optional<Volume>, std::optional<Volume>>
@@ -536,15 +573,21 @@ void WellVolumesDialog::OnCalculateClicked()
 {
   try
   {
-    for (QLabel* label : {ui_->calculated_tbg_vol_result_label, ui_->calculated_ann_vol_result_label,
-                          ui_->tbg_lnr_vol_liter_label, ui_->ann_vol_liter_label,
-                          ui_->calculated_total_vol_result_label, ui_->total_vol_liter_label})
-      label->clear();
-    sketch_->ClearFill();
-
+    ClearIntervalResults();
+    if (inner_path_.empty())
+      return;
+    // A field whose text is not an acceptable depth has no depth: nothing is
+    // computed, and the user is told which field and what it accepts.
+    QString const invalid = InvalidDepthFieldsText();
+    if (!invalid.isEmpty())
+    {
+      QMessageBox box(QMessageBox::NoIcon, QString(), invalid, QMessageBox::Ok);
+      box.exec();
+      return;
+    }
     std::optional<Depth> const top = ui_->top_depth_le->GetDepth();
     std::optional<Depth> const bottom = ui_->bottom_depth_le->GetDepth();
-    if (!bottom || inner_path_.empty())
+    if (!bottom)
       return;
     check_text_.clear();
 

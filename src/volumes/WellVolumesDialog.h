@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class DepthLogPass;
@@ -83,6 +84,13 @@ private:
   // The interval calculation.
   void ResetInterval();
   void ShowIntervalTitle();
+  // The inner path's ends in the user's depth unit, rounded inwards at the
+  // second decimal.
+  std::pair<double, double> RoundedIntervalEnds() const;
+  // Empties the interval's results: labels, sketch highlights, caliper volume.
+  void ClearIntervalResults();
+  // Why the depth fields' texts cannot be calculated with; empty when they can.
+  QString InvalidDepthFieldsText() const;
   // (bore, annulus, unused) volumes down to the depth.
   std::tuple<std::optional<Volume>, std::optional<Volume>, std::optional<Volume>> CalculateCustomVolumes(
       Depth const& depth);

@@ -1,12 +1,14 @@
 #include "app/DisplayedIntervalDialog.h"
 
 #include "model/core/CoreTestSupport.h"
+#include "model/core/Corevantis.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -110,7 +112,8 @@ TEST_F(DisplayedIntervalDialogTest, AcceptsOnlyAnIntervalWithASpanWhileOverridin
       {"metric", true, true, "1000", "2000", true, 1000.0, 2000.0},
       {"feet", false, true, "1000", "2000", true, 304.80000376701355, 609.6000075340271},
       {"grouped text", true, true, "1,000.5", "2,000", true, 1000.5, 2000.0},
-      {"a non-number reads 0", true, true, "top", "500", true, 0.0, 500.0},
+      {"a non-number is refused", true, true, "top", "500", false, 0.0, 500.0},
+      {"the other number format is refused", true, true, "1000,5", "2000", false, 0.0, 2000.0},
       {"inverted", true, true, "2000", "1000", false, 2000.0, 1000.0},
       {"no span", true, true, "1500", "1500", false, 1500.0, 1500.0},
       {"two non-numbers", true, true, "a", "b", false, 0.0, 0.0},
@@ -157,6 +160,28 @@ TEST_F(DisplayedIntervalDialogTest, OkFollowsEveryEditAndTheCheckBox)
   // An inverted interval given at opening is caught at once.
   DisplayedIntervalDialog inverted(true, GenericInterval<Depth>(2000.0, 1000.0));
   EXPECT_FALSE(FormOf(inverted).ok->isEnabled());
+}
+
+TEST_F(DisplayedIntervalDialogTest, ADepthTypedInTheOtherNumberFormatIsShownRefused)
+{
+  // Typed key by key with decimal commas: every key shows, the field is marked
+  // and OK waits, instead of a dropped "." turning 2500.5 into 25005.
+  UseUnitAndFormat(true, INTERNATIONAL);
+  DisplayedIntervalDialog dialog(true, GenericInterval<Depth>(1000.0, 2000.0));
+  const Form form = FormOf(dialog);
+  EXPECT_TRUE(form.bottom->styleSheet().isEmpty());
+  form.bottom->selectAll();
+  QTest::keyClicks(form.bottom, "2500.5");
+  EXPECT_EQ(form.bottom->text(), "2500.5");
+  EXPECT_TRUE(form.bottom->styleSheet().contains(Corevantis::INVALID_INPUT_COLOR.name()));
+  EXPECT_FALSE(form.ok->isEnabled());
+
+  form.bottom->selectAll();
+  QTest::keyClicks(form.bottom, "2500,5");
+  EXPECT_TRUE(form.bottom->styleSheet().isEmpty());
+  EXPECT_TRUE(form.ok->isEnabled());
+  EXPECT_DOUBLE_EQ(dialog.GetTotalDisplayedInterval().bottom.GetValue_metric(), 2500.5);
+  UseUnitAndFormat(true, US);
 }
 
 }  // namespace

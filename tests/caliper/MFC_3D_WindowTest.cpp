@@ -5,6 +5,8 @@
 #include "caliper/MFC_3D_Window.h"
 #include "caliper/ScalePaletteArea.h"
 #include "common/RecordingPaintDevice.h"
+#include "model/core/Corevantis.h"
+#include "model/core/NumberSpinBox.h"
 #include "model/core/SettingsSingleton.h"
 #include "ui_MFC_3D_Scale.h"
 
@@ -149,6 +151,52 @@ TEST(MFC_3D_Window, TypedDecimalsAreKept)
     {
       EXPECT_NEAR(window->GetVariationScale(), c.value, 1e-6);
     }
+  }
+}
+
+TEST(MFC_3D_Window, TextThatIsNoNumberInTheFormatIsRefusedVisibly)
+{
+  // Typed into the centre box key by key and finished with Enter: a number in
+  // the other format (once read as 22 with decimal commas), more decimals than
+  // the box shows, or an unfinished number is never taken as another value. While
+  // typed, the box is marked as rejected; Enter keeps the previous value and
+  // nothing is sent on. A number in the format is then taken as usual.
+  struct Case
+  {
+    Separator_Selection format;
+    char const* text;
+  };
+  for (Case const& c : {Case{INTERNATIONAL, "2.25"}, Case{US, "2,25"}, Case{INTERNATIONAL, "2,255"},
+                        Case{US, "1,500.25"}, Case{INTERNATIONAL, "1.500"}, Case{US, "-"}, Case{INTERNATIONAL, "2,5e"}})
+  {
+    SCOPED_TRACE(c.text);
+    SeparatorGuard const format(c.format);
+    auto window = MakeWindow(2.0, 0.5);
+    auto* box = window->GetScalePanel()->findChild<NumberSpinBox*>("center_scale_sb");
+    ASSERT_NE(box, nullptr);
+    QString const previous = box->text();
+    QSignalSpy centre(window.get(), &MFC_3D_Window::CenterScaleChanged_Signal);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, c.text);
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.text));  // every key shows
+    EXPECT_TRUE(box->IsMarkedInvalid());
+    EXPECT_EQ(box->palette().color(QPalette::Base), Corevantis::INVALID_INPUT_COLOR);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->value(), 2.0);
+    EXPECT_EQ(box->text(), previous);
+    EXPECT_FALSE(box->IsMarkedInvalid());
+    EXPECT_EQ(window->GetCenterScale(), 2.0);
+    EXPECT_EQ(centre.count(), 0);
+
+    QString const typed = c.format == US ? QStringLiteral("2.25") : QStringLiteral("2,25");
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    EXPECT_FALSE(box->IsMarkedInvalid());
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->value(), 2.25);
+    EXPECT_NEAR(window->GetCenterScale(), 2.25, 1e-9);
+    EXPECT_EQ(centre.count(), 1);
   }
 }
 

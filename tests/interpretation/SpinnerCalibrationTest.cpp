@@ -7,6 +7,7 @@
 #include "interpretation/SpinnerCalibrationDialog.h"
 #include "interpretation/SpinnerCalibrationWidget.h"
 #include "model/DataContainerWrapper.h"
+#include "model/core/Corevantis.h"
 #include "model/core/SettingsSingleton.h"
 #include "well/Zone.h"
 
@@ -431,10 +432,15 @@ TEST_F(SpinnerCalibrationTest, QuickLookTurnsInterceptsIntoAFlowRate)
   EXPECT_EQ(ui->internal_diameter_le->text(), "12");
   EXPECT_FALSE(ui->flow_rate_le->text().isEmpty());
 
-  // A VPCF that is not a number counts as 0.
+  // A VPCF that is not a number is shown refused: no flow rate from it, and
+  // storing it keeps the stored value.
   ui->vpcf_le->setText("abc");
   panel.OnNewInterceptPair(100, 100);
-  EXPECT_EQ(ui->flow_rate_le->text(), "0");
+  EXPECT_TRUE(ui->flow_rate_le->text().isEmpty());
+  EXPECT_TRUE(ui->vpcf_le->styleSheet().contains(Corevantis::INVALID_INPUT_COLOR.name()));
+  float const storedVpcf = frame_->GetInterpretationParameters(survey_).GetVpcf();
+  ui->pushButton->click();
+  EXPECT_EQ(frame_->GetInterpretationParameters(survey_).GetVpcf(), storedVpcf);
 
   int const small = NewSurvey("small");
   Import({Write("cal1.las", CalibrationLas({{"CALA", "in"}}, {1}))});

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 QString const GREEN = QStringLiteral("QLineEdit { background-color: lightgreen; }");
@@ -34,9 +36,10 @@ TEST(DepthInputTest, TakesOnlyDepthsInsideItsRange)
   EXPECT_EQ(input.text(), QStringLiteral("900.00"));
   EXPECT_EQ(input.styleSheet(), GREEN);
 
+  // A refused text leaves the field without a depth, not with the last one.
   Type(input, QStringLiteral("950"), true);
   EXPECT_EQ(input.styleSheet(), PINK);
-  EXPECT_DOUBLE_EQ(input.GetDepth()->GetValue_metric(), 900.0);
+  EXPECT_FALSE(input.GetDepth().has_value());
 
   Type(input, QStringLiteral("800"), true);
   EXPECT_EQ(input.styleSheet(), GREEN);
@@ -55,7 +58,7 @@ TEST(DepthInputTest, WorksInTheUsersDepthUnit)
   EXPECT_NEAR(input.GetDepth()->GetValue_metric(), 2952.0 * 0.3048, 1e-4);
   Type(input, QStringLiteral("2953"), true);
   EXPECT_EQ(input.styleSheet(), PINK);
-  EXPECT_NEAR(input.GetDepth()->GetValue_metric(), 2952.0 * 0.3048, 1e-4);
+  EXPECT_FALSE(input.GetDepth().has_value());
 }
 
 TEST(DepthInputTest, ReadsAndValidatesInTheSettingsNumberFormat)
@@ -64,10 +67,10 @@ TEST(DepthInputTest, ReadsAndValidatesInTheSettingsNumberFormat)
   {
     Separator_Selection separator;
     char const* typed;
-    double expected;  // metres; the previous depth when refused
+    std::optional<double> expected;  // metres; nothing when refused
   };
-  for (Case const c : {Case{INTERNATIONAL, "800,5", 800.5}, Case{US, "800.5", 800.5}, Case{US, "800,5", 850.0},
-                       Case{INTERNATIONAL, "800.5", 850.0}})
+  for (Case const c : {Case{INTERNATIONAL, "800,5", 800.5}, Case{US, "800.5", 800.5}, Case{US, "800,5", {}},
+                       Case{INTERNATIONAL, "800.5", {}}, Case{INTERNATIONAL, "1.500", {}}})
   {
     SCOPED_TRACE(c.typed);
     voltest::ScopedUnits const units(true, c.separator);
@@ -75,8 +78,17 @@ TEST(DepthInputTest, ReadsAndValidatesInTheSettingsNumberFormat)
     input.SetValidator(GenericInterval<Depth>(Depth(0.0), Depth(900.0)));
     input.SetDepth(Depth(850.0));
     EXPECT_EQ(input.styleSheet(), GREEN);
-    Type(input, QString::fromUtf8(c.typed), true);
-    EXPECT_DOUBLE_EQ(input.GetDepth()->GetValue_metric(), c.expected);
+    // Taken as typed, and again when finished.
+    for (bool const enter : {false, true})
+    {
+      Type(input, QString::fromUtf8(c.typed), enter);
+      EXPECT_EQ(input.styleSheet(), c.expected ? GREEN : PINK);
+      ASSERT_EQ(input.GetDepth().has_value(), c.expected.has_value());
+      if (c.expected)
+      {
+        EXPECT_DOUBLE_EQ(input.GetDepth()->GetValue_metric(), *c.expected);
+      }
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include "caliper/CaliperTestSupport.h"
 
 #include "model/DepthLogPass.h"
+#include "model/core/Length.h"
 
 #include "model/widgets/TextEditorDialog.h"
 #include "volumes/DepthInput.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace voltest;
@@ -441,6 +443,160 @@ TEST_F(WellVolumesDialogTest, AOneSampleCaliperPassIsReportedByTheCalculation)
   EXPECT_TRUE(closer.Boxes()[0].text.contains(QStringLiteral("Depth vector to short to determine")));
   // The caliper comes before the bore labels, which stay empty.
   EXPECT_EQ(Label(dialog, "calculated_tbg_vol_result_label"), QString());
+}
+
+}  // namespace
+
+namespace {
+
+QString const REFUSED_STYLE = QStringLiteral("QLineEdit { background-color: pink; }");
+
+// Types into a depth field key by key, as the user does.
+void TypeDepth(DepthInput* field, QString const& text)
+{
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Backspace);
+  QTest::keyClicks(field, text);
+}
+
+bool Painted(GenericInterval<Depth> const& interval)
+{
+  return std::isfinite(interval.top.GetValue_metric()) && std::isfinite(interval.bottom.GetValue_metric());
+}
+
+double FeetInMetres(double feet)
+{
+  return Length::FROM_SETTINGS_UNIT(feet).GetValue_metric();
+}
+
+TEST_F(WellVolumesDialogTest, ADepthThatIsNotValidIsNeverCalculatedWith)
+{
+  // Top 3000 and bottom 7500 ft calculated; then one field given a text that
+  // is no depth it accepts, and Calculate again: nothing is computed, the
+  // field and its range are named, and no result of the earlier depths stays
+  // (neither after the edit nor after Calculate).
+  ScopedUnits const feet(false, US);
+  Well const well = MakeWell();
+  QString const range = QStringLiteral(" is not valid: enter a depth from 0.00 to 8,202.09 ft.");
+  IntervalLabels const empty{"", "", "", "", "", ""};
+  struct Case
+  {
+    char const* field;
+    char const* typed;
+    QString message;
+  };
+  std::vector<Case> const cases{
+      {"bottom_depth_le", "9000", "Bottom depth \"9000\"" + range},  // below the well
+      {"top_depth_le", "9000", "Top depth \"9000\"" + range},
+      {"bottom_depth_le", "", "Bottom depth \"\"" + range},
+      {"bottom_depth_le", "7500,5", "Bottom depth \"7500,5\"" + range},  // the other number format
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+    auto const dialog = Open(well);
+    MessageBoxCloser closer;
+    QPushButton* calculate = dialog->findChild<QPushButton*>(QStringLiteral("calculate_pb"));
+    WellVolumesSketch const* sketch = dialog->GetSketch();
+    TypeDepth(Field(*dialog, "top_depth_le"), QStringLiteral("3000"));
+    TypeDepth(Field(*dialog, "bottom_depth_le"), QStringLiteral("7500"));
+    calculate->click();
+    ASSERT_TRUE(closer.Boxes().isEmpty());
+    EXPECT_NE(Label(*dialog, "calculated_tbg_vol_result_label"), QString());
+    EXPECT_NE(Label(*dialog, "calculated_ann_vol_result_label"), QString());
+    EXPECT_DOUBLE_EQ(sketch->GetInnerFillInterval().top.GetValue_metric(), FeetInMetres(3000.0));
+    EXPECT_DOUBLE_EQ(sketch->GetInnerFillInterval().bottom.GetValue_metric(), FeetInMetres(7500.0));
+
+    DepthInput* field = Field(*dialog, c.field);
+    TypeDepth(field, QString::fromUtf8(c.typed));
+    EXPECT_EQ(field->text(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(field->styleSheet(), REFUSED_STYLE);
+    EXPECT_FALSE(field->GetDepth().has_value());
+    EXPECT_EQ(Labels(*dialog), empty);
+
+    calculate->click();
+    ASSERT_EQ(closer.Boxes().size(), 1);
+    EXPECT_EQ(closer.Boxes()[0].text, c.message);
+    EXPECT_EQ(Labels(*dialog), empty);
+    EXPECT_FALSE(Painted(sketch->GetInnerFillInterval()));
+    EXPECT_FALSE(Painted(sketch->GetAnnulusFillInterval()));
+  }
+}
+
+TEST_F(WellVolumesDialogTest, ResetClearsTheResultsOfTheDepthsItReplaces)
+{
+  ScopedUnits const feet(false, US);
+  calitest::ScopedMfcMnems const mnems({QStringLiteral("FING")});
+  QTemporaryDir dir;
+  auto const pass = calitest::LoadCaliperPass(calitest::WriteCaliperLas(
+      dir, QStringLiteral("cal.las"),
+      calitest::FingerCurves(QStringLiteral("FING"), calitest::Range(1, 24), QStringLiteral("in"), 3.0), 101, 1000.0,
+      0.1524));  // 1000 - 1015.24 m
+  Well const well = MakeWell();
+  WellVolumesDialog dialog(nullptr, well.strings, well.components, well.survey, {pass});
+  MessageBoxCloser closer;
+  auto* calculate = dialog.findChild<QPushButton*>(QStringLiteral("calculate_pb"));
+  WellVolumesSketch const* sketch = dialog.GetSketch();
+
+  TypeDepth(Field(dialog, "top_depth_le"), QStringLiteral("3290"));
+  TypeDepth(Field(dialog, "bottom_depth_le"), QStringLiteral("3320"));
+  calculate->click();
+  EXPECT_NE(Label(dialog, "calculated_tbg_vol_result_label"), QString());
+  EXPECT_NE(Label(dialog, "calculated_total_vol_result_label"), QString());
+  EXPECT_TRUE(CaliperVolume(dialog).endsWith(QStringLiteral(" bbls"))) << CaliperVolume(dialog).toStdString();
+  EXPECT_TRUE(Painted(sketch->GetInnerFillInterval()));
+  EXPECT_TRUE(Painted(sketch->GetAnnulusFillInterval()));
+
+  dialog.findChild<QPushButton*>(QStringLiteral("reset_pb"))->click();
+  EXPECT_EQ(Field(dialog, "top_depth_le")->text(), QStringLiteral("0.00"));
+  EXPECT_EQ(Field(dialog, "bottom_depth_le")->text(), QStringLiteral("8,202.09"));
+  EXPECT_EQ(Labels(dialog), (IntervalLabels{"", "", "", "", "", ""}));
+  EXPECT_EQ(CaliperVolume(dialog), QStringLiteral("N/A"));
+  EXPECT_FALSE(Painted(sketch->GetInnerFillInterval()));
+  EXPECT_FALSE(Painted(sketch->GetAnnulusFillInterval()));
+
+  // Calculate then belongs to the reset depths: the whole inner path.
+  calculate->click();
+  EXPECT_NE(Label(dialog, "calculated_total_vol_result_label"), QString());
+  EXPECT_DOUBLE_EQ(sketch->GetInnerFillInterval().bottom.GetValue_metric(), FeetInMetres(8202.09));
+  EXPECT_TRUE(closer.Boxes().isEmpty());
+}
+
+TEST_F(WellVolumesDialogTest, ADepthTypedInTheOtherNumberFormatIsRefused)
+{
+  // Decimal commas: the bottom field typed key by key is either read as the
+  // number it is in that format or refused, never read as another depth.
+  ScopedUnits const comma(true, INTERNATIONAL);
+  Well const well = MakeWell();
+  struct Case
+  {
+    char const* typed;
+    bool taken;
+  };
+  for (Case const c : {Case{"1000,5", true}, Case{"1.000,5", true}, Case{"1000.5", false}, Case{"1,000.5", false}})
+  {
+    SCOPED_TRACE(c.typed);
+    auto const dialog = Open(well);
+    MessageBoxCloser closer;
+    TypeDepth(Field(*dialog, "bottom_depth_le"), QString::fromUtf8(c.typed));
+    EXPECT_EQ(Field(*dialog, "bottom_depth_le")->text(), QString::fromUtf8(c.typed));
+    dialog->findChild<QPushButton*>(QStringLiteral("calculate_pb"))->click();
+    if (c.taken)
+    {
+      EXPECT_TRUE(closer.Boxes().isEmpty());
+      EXPECT_TRUE(dialog->GetCheckText().contains(QStringLiteral("Manual Calculation in interval: [0 1000,5]m MD")));
+      EXPECT_DOUBLE_EQ(dialog->GetSketch()->GetInnerFillInterval().bottom.GetValue_metric(), 1000.5);
+    }
+    else
+    {
+      ASSERT_EQ(closer.Boxes().size(), 1);
+      EXPECT_EQ(closer.Boxes()[0].text, QStringLiteral("Bottom depth \"%1\" is not valid: enter a depth from 0,00 to "
+                                                       "2.500,00 m.")
+                                            .arg(QString::fromUtf8(c.typed)));
+      EXPECT_EQ(Label(*dialog, "calculated_tbg_vol_result_label"), QString());
+    }
+  }
 }
 
 }  // namespace

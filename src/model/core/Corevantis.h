@@ -42,8 +42,15 @@ QString FloatTypeToString(float value, int precision, bool scientific);
 // QLocale::toString takes them.
 QString UngroupedNumberText(double value, char format, int precision);
 
-// Parses text in the settings locale; `ok` (may be null) reports success.
-// Text that does not parse gives 0.
+// Reads a number typed by the user, in the settings number format only: its
+// decimal separator, and group separators only where that format writes them
+// (every three digits before the decimal separator). Any other text, a number
+// written in another format included ("2.25" with decimal commas, "1,500.25"
+// with decimal commas, "2,25" with decimal points), is refused, never read as
+// another value: `ok` (may be null) reports it and the result is 0. Fields
+// that read through this function show refused text as rejected and keep their
+// previous value (see NumberSpinBox). Pasted and file text has rules of its
+// own and is split and cleaned before it reaches this function.
 double StringToDouble(QString const& text, bool* ok);
 float StringToFloatType(QString const& text, bool* ok);
 

@@ -1,6 +1,7 @@
 #include "model/core/CorevantisWidgets.h"
 
 #include "model/core/Corevantis.h"
+#include "model/core/NumberValidator.h"
 #include "model/core/SettingsSingleton.h"
 
 #include <QAbstractSpinBox>
@@ -45,6 +46,24 @@ QString ReformatNumberText(QString const& text, QLocale const& from)
   if (!trimmed.contains(from.groupSeparator()))
     to.setNumberOptions(to.numberOptions() | QLocale::OmitGroupSeparator);
   return to.toString(value, 'f', decimals);
+}
+
+void SetUpNumberField(QLineEdit* edit)
+{
+  if (!edit)
+    return;
+  auto* validator = new NumberValidator(edit);
+  edit->setValidator(validator);
+  auto const mark = [edit, validator](QString const& text) {
+    QString copy = text;
+    int position = 0;
+    bool const acceptable = validator->validate(copy, position) == QValidator::Acceptable;
+    edit->setStyleSheet(acceptable ? QString()
+                                   : QStringLiteral("QLineEdit { background-color: %1; }")
+                                         .arg(INVALID_INPUT_COLOR.name()));
+  };
+  QObject::connect(edit, &QLineEdit::textChanged, edit, mark);
+  mark(edit->text());
 }
 
 void ReformatNumberFields(QWidget* root, QLocale const& from)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QLocale;
 class QWidget;
 
@@ -16,6 +17,13 @@ void SetWindowSize(QWidget* widget, float widthFraction, float heightFraction);
 // (exponent notation stays exponent notation); text that is no number in
 // `from` is returned unchanged.
 QString ReformatNumberText(QString const& text, QLocale const& from);
+
+// Makes a line edit a field for one typed number: a NumberValidator (text in
+// another number format stays visible as typed instead of losing keys), and
+// the colour of rejected input while its text is not a number in the settings
+// format. What a refused text leaves (no result, the previous value) is for
+// the field's reader to decide.
+void SetUpNumberField(QLineEdit* edit);
 
 // After a change of the settings number format: every number that the line
 // edits, labels and table cells in and under `root` show, written in `from`, is

@@ -1,5 +1,7 @@
 #include "model/core/Corevantis.h"
 #include "model/core/CorevantisWidgets.h"
+#include "model/core/NumberSpinBox.h"
+#include "model/core/NumberValidator.h"
 
 #include "CoreTestSupport.h"
 
@@ -9,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -91,6 +94,74 @@ TEST_F(NumberText, ParsingFollowsTheSettingsLocale)
   // The C library's numeric locale plays no part.
   UseUnitAndFormat(false, INTERNATIONAL);
   EXPECT_EQ(Corevantis::StringToDouble("2,25", nullptr), 2.25);
+}
+
+TEST_F(NumberText, ATypedNumberIsReadInTheSettingsFormatOrRefused)
+{
+  // Each text under each format is either read as the number it is in that
+  // format or refused, never taken as another number; the line edits'
+  // validators (in the settings locale, as the fields build them) and the
+  // number spin box decide exactly as the one reading function does, and
+  // never repair refused text into a number.
+  struct Case
+  {
+    const char* text;
+    std::optional<double> us;
+    std::optional<double> international;
+    std::optional<double> alternative;
+  };
+  const std::optional<double> refused;
+  const Case cases[] = {
+      {"2.25", 2.25, refused, refused},
+      {"2,25", refused, 2.25, 2.25},
+      {"1,500.25", 1500.25, refused, refused},
+      {"1.500,25", refused, 1500.25, refused},
+      {"1 500,25", refused, refused, 1500.25},
+      {"1\u202F500,25", refused, refused, 1500.25},
+      {"1.500", 1.5, 1500.0, refused},
+      {"1,500", 1500.0, 1.5, 1.5},
+      {"1.50", 1.5, refused, refused},
+      {"1,50", refused, 1.5, 1.5},
+      {".5", 0.5, refused, refused},
+      {"-0,2", refused, -0.2, -0.2},
+      {"-0.2", -0.2, refused, refused},
+      {"12,34,567", refused, refused, refused},
+      {"", refused, refused, refused},
+      {"abc", refused, refused, refused},
+  };
+  for (Case const& c : cases)
+  {
+    for (auto const& [selection, expected] : {std::pair{US, c.us}, std::pair{INTERNATIONAL, c.international},
+                                               std::pair{ALTERNATIVE_INTERNATIONAL, c.alternative}})
+    {
+      SCOPED_TRACE(std::string(c.text) + " under " + std::to_string(int(selection)));
+      UseUnitAndFormat(false, selection);
+      const QString text = QString::fromUtf8(c.text);
+      bool ok = !expected;
+      const double value = Corevantis::StringToDouble(text, &ok);
+      EXPECT_EQ(ok, expected.has_value());
+      EXPECT_EQ(value, expected.value_or(0.0));
+
+      NumberValidator validator;
+      QString copy = text;
+      int position = 0;
+      EXPECT_EQ(validator.validate(copy, position) == QValidator::Acceptable, expected.has_value());
+      validator.fixup(copy);
+      EXPECT_EQ(copy, text);
+
+      NumberSpinBox box;
+      box.setRange(-1.0e6, 1.0e6);
+      copy = text;
+      EXPECT_EQ(box.validate(copy, position) == QValidator::Acceptable, expected.has_value());
+      EXPECT_EQ(copy, text);  // never repaired into a number by dropping characters
+      box.fixup(copy);
+      EXPECT_EQ(copy, text);
+      if (expected)
+      {
+        EXPECT_EQ(box.valueFromText(text), *expected);
+      }
+    }
+  }
 }
 
 TEST_F(NumberText, ReformatsANumberFieldIntoTheNewFormat)

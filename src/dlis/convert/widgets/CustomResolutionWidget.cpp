@@ -2,10 +2,10 @@
 
 #include "dlis/convert/widgets/InputStyle.h"
 #include "model/core/Corevantis.h"
+#include "model/core/NumberValidator.h"
 #include "model/core/SettingsSingleton.h"
 
 #include <QButtonGroup>
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +22,7 @@ CustomResolutionWidget::CustomResolutionWidget(QButtonGroup& group, QString cons
   lineEdit->setMaximumWidth(50);
   lineEdit->setEnabled(false);
   lineEdit->setText(Corevantis::FloatTypeToString(1.0f, 2, false));
-  validator = new QDoubleValidator(this);
-  validator->setLocale(SettingsSingleton::Instance()->GetLocale());
+  validator = new NumberValidator(this);
   validator->setBottom(0.001);
   validator->setTop(10.0);
   lineEdit->setValidator(validator);

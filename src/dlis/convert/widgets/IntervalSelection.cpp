@@ -2,10 +2,9 @@
 
 #include "dlis/convert/widgets/InputStyle.h"
 #include "model/core/Corevantis.h"
+#include "model/core/NumberValidator.h"
 #include "model/core/SettingsSingleton.h"
 #include "ui_IntervalSelection.h"
-
-#include <QDoubleValidator>
 
 #include <cmath>
 #include <limits>
@@ -30,8 +29,7 @@ void IntervalSelection::SetDepthInterval(double min, double max, std::string con
   ui->le_bottom_depth->setText(bottomDefault);
   range = Interval(min, max);
   delete validator;
-  validator = new QDoubleValidator(this);
-  validator->setLocale(locale);
+  validator = new NumberValidator(this);
   validator->setBottom(min);
   validator->setTop(max);
   ui->le_top_depth->setValidator(validator);
