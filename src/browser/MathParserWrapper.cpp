@@ -87,6 +87,17 @@ void MathParserWrapper::RequireSingleResult() const
     throw std::invalid_argument(kMoreThanOneResult);
 }
 
+std::vector<std::size_t> MathParserWrapper::UsedInputs() const
+{
+  // Parses the formula; names it uses but nobody bound are left to the evaluation to report.
+  mu::varmap_type const usedNames = parser.GetUsedVar();
+  std::vector<std::size_t> used;
+  for (std::size_t j = 0; j < variableNames.size(); ++j)
+    if (usedNames.count(variableNames[j].toStdString()) > 0)
+      used.push_back(j);
+  return used;
+}
+
 std::shared_ptr<StorageDataChannel> MathParserWrapper::execute_datachannel_evaluation(QString const& name,
                                                                                      QString const& mnemonic,
                                                                                      QString const& unit,
@@ -121,11 +132,21 @@ std::shared_ptr<StorageDataChannel> MathParserWrapper::execute_datachannel_evalu
     sources[j] = inputChannels[j]->begin();
   }
   result->reserve(n);
+  std::vector<std::size_t> const used = n > 0 ? UsedInputs() : std::vector<std::size_t>();
   double* const slot = variableSlots.data();
   for (std::size_t i = 0; i < n; ++i)
   {
     for (std::size_t j = 0; j < inputs; ++j)
       slot[j] = static_cast<double>(sources[j][i]);
+    // No reading in an input the formula uses: no result at this sample.
+    bool missing = false;
+    for (std::size_t j : used)
+      missing = missing || std::isnan(slot[j]);
+    if (missing)
+    {
+      result->push_back(std::numeric_limits<float>::quiet_NaN());
+      continue;
+    }
     double const value = parser.Eval();
     if (!singleResultChecked)
     {

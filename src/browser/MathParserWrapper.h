@@ -41,7 +41,9 @@ public:
   // Replaces every input after the first by a copy resampled onto input 0's depths.
   void ResampleDataChannels();
 
-  // One value per depth of input 0. Throws std::invalid_argument for a missing
+  // One value per depth of input 0; NaN at every sample where an input that the
+  // formula uses is NaN (inputs resampled onto input 0 are NaN outside their own
+  // depth range), the formula's value elsewhere. Throws std::invalid_argument for a missing
   // input, inputs without depth overlap, or a formula with more than one result.
   std::shared_ptr<StorageDataChannel> execute_datachannel_evaluation(QString const& name, QString const& mnemonic,
                                                                     QString const& unit,
@@ -52,6 +54,8 @@ public:
 private:
   // After the first evaluation: a comma-separated list of results is refused.
   void RequireSingleResult() const;
+  // Positions of the channel inputs whose names the formula uses.
+  std::vector<std::size_t> UsedInputs() const;
 
   mu::Parser parser;
   DataFacade* mainWindow;

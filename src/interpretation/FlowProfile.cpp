@@ -83,6 +83,22 @@ float FlowVelocitySample(std::vector<std::pair<float, float>> const& spinnerAndC
   return static_cast<float>(sum / count);
 }
 
+float MeanOfReadings(std::vector<float> const& readings)
+{
+  double sum = 0.0;
+  int count = 0;
+  for (float const reading : readings)
+  {
+    if (!std::isfinite(reading))
+      continue;
+    sum += reading;
+    ++count;
+  }
+  if (count == 0)
+    return std::numeric_limits<float>::quiet_NaN();
+  return static_cast<float>(sum / count);
+}
+
 QList<float> FlowPerZone(BaseDepthDataChannel const& flowRate, QList<Zone> const& sortedZones)
 {
   QList<float> flows;

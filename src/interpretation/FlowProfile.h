@@ -55,6 +55,9 @@ using VelocityFormula = std::function<double(double spinner, double slope, doubl
 float FlowVelocitySample(std::vector<std::pair<float, float>> const& spinnerAndCable, SlopeThreshold const& calibration,
                          VelocityFormula const& formula);
 
+// The mean of the finite readings (summed in double); NaN when none is finite.
+float MeanOfReadings(std::vector<float> const& readings);
+
 // Mean flow over each zone; 0 for a zone outside the channel.
 QList<float> FlowPerZone(BaseDepthDataChannel const& flowRate, QList<Zone> const& sortedZones);
 

@@ -142,9 +142,8 @@ std::shared_ptr<StorageDataChannel> InterpretationComputation::CalculateFlowVelo
 
 std::shared_ptr<StorageDataChannel> InterpretationComputation::CalculateAverageDiameterDataChannel() const
 {
-  std::vector<QString> names;
+  // The first caliper of every visible pass, each followed by its second when used.
   std::vector<std::shared_ptr<BaseDepthDataChannel const>> channels;
-  int k = 0;
   for (LogPassIdentifier const& pass : VisiblePasses())
   {
     auto const find = [&](QString const& name) {
@@ -156,24 +155,35 @@ std::shared_ptr<StorageDataChannel> InterpretationComputation::CalculateAverageD
         throw std::invalid_argument("Cannot find caliper channel");
       return channel;
     };
-    names.push_back("cal_1_" + QString::number(k));
     channels.push_back(find(inputs_.firstCaliperMnem));
     if (inputs_.useSecondCaliper)
-    {
-      names.push_back("cal_2_" + QString::number(k));
       channels.push_back(find(inputs_.secondCaliperMnem));
-    }
-    ++k;
   }
-  QStringList joined;
-  for (QString const& name : names)
-    joined << name;
-  QString const formula = "(" + joined.join(" + ") + ") / " + QString::number(names.size());
-  MathParserWrapper parser(formula);
-  for (std::size_t i = 0; i < names.size(); ++i)
-    parser.AssignInput(names[i], channels[i]);
-  return parser.execute_datachannel_evaluation("Average Caliper", "Dia", "in",
-                                               "Average diameter calculated using tool caliper readings");
+
+  // On the first caliper's depths; a pass adds nothing where it has no reading
+  // (outside its own depth range, or a null sample).
+  BaseDepthDataChannel const& reference = *channels.front();
+  std::vector<std::shared_ptr<BaseDepthDataChannel const>> columns{channels.front()};
+  for (std::size_t k = 1; k < channels.size(); ++k)
+    columns.push_back(channels[k]->CopyAndResample(&reference));
+
+  auto average = std::make_shared<StorageDataChannel>("Average Caliper");
+  HeaderRow row = reference.GetCurveInfo();
+  row.mnemonic = "Dia";
+  row.unit = "in";
+  row.description = "Average diameter calculated using tool caliper readings";
+  average->SetCurveInfo(row);
+  std::size_t const n = reference.size();
+  average->reserve(n);
+  std::vector<float> readings(columns.size());
+  for (std::size_t i = 0; i < n; ++i)
+  {
+    for (std::size_t k = 0; k < columns.size(); ++k)
+      readings[k] = columns[k]->at(i);
+    average->push_back(interpretation::MeanOfReadings(readings));
+  }
+  average->AddDepth(reference.GetDepth());
+  return average;
 }
 
 std::shared_ptr<StorageDataChannel>

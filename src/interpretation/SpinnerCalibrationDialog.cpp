@@ -24,10 +24,17 @@
 
 namespace
 {
+// A slope or intercept with its unit; "N/A" for one that no fit gave.
+QString ValueText(float value, int decimals, QString const& unit)
+{
+  if (!std::isfinite(value))
+    return "N/A";
+  return Corevantis::FloatTypeToString(value, decimals, false) + " " + unit;
+}
+
 QString InterceptText(float intercept, QString const& unit)
 {
-  return "<P><b><i><FONT COLOR='#ff0000' FONT SIZE = 3>" + Corevantis::FloatTypeToString(intercept, 1, false) + " " +
-         unit + "</i></b></P></br>";
+  return "<P><b><i><FONT COLOR='#ff0000' FONT SIZE = 3>" + ValueText(intercept, 1, unit) + "</i></b></P></br>";
 }
 } // namespace
 
@@ -162,14 +169,14 @@ void SpinnerCalibrationDialog::SetupZoneSelector()
 void SpinnerCalibrationDialog::UpdateSlopePos(float slope, QString unit)
 {
   slopePos_ = slope;
-  ui_->label_slope_pos->setText(Corevantis::FloatTypeToString(slope, 5, false) + " " + unit);
+  ui_->label_slope_pos->setText(ValueText(slope, 5, unit));
   ui_->store_slope_pos_pb->setEnabled(std::isfinite(slope));
 }
 
 void SpinnerCalibrationDialog::UpdateSlopeNeg(float slope, QString unit)
 {
   slopeNeg_ = slope;
-  ui_->label_slope_neg->setText(Corevantis::FloatTypeToString(slope, 5, false) + " " + unit);
+  ui_->label_slope_neg->setText(ValueText(slope, 5, unit));
   ui_->store_slope_neg_pb->setEnabled(std::isfinite(slope));
 }
 

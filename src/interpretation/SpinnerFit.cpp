@@ -61,8 +61,12 @@ Fit CalculateBestFit(CalibrationPoints const& points, bool positive)
     sxy += dy * dx;
     sxx += dx * dx;
   }
+  // One point, or all points at one line speed, give no line.
   float const slope = sxy / sxx;
-  return {slope, meanY - meanX * slope};
+  float const intercept = meanY - meanX * slope;
+  if (!std::isfinite(slope) || !std::isfinite(intercept))
+    return NoFit();
+  return {slope, intercept};
 }
 
 float CalculateSpinnerAverage(CalibrationPoints const& points, bool positive)
@@ -154,7 +158,7 @@ float NanAwareMax(float a, float b)
 
 QString ResultText(float value, QLocale const& locale)
 {
-  if (std::isinf(value))
+  if (!std::isfinite(value))
     return "N/A";
   return locale.toString(static_cast<double>(value), 'g', 3);
 }

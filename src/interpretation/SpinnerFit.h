@@ -24,6 +24,8 @@ Fit NoFit();
 bool IsNoFit(Fit const& fit);
 bool IsPositiveReading(float spinner);
 
+// Least-squares line through the branch's points; NoFit() when it cannot be
+// made (no point, one point, or all at one line speed).
 Fit CalculateBestFit(CalibrationPoints const& points, bool positive);
 // Mean spinner reading of the branch; +inf when it is empty.
 float CalculateSpinnerAverage(CalibrationPoints const& points, bool positive);
@@ -41,8 +43,8 @@ float ThresholdOf(Fit const& fit);
 float NanAwareMin(float a, float b);
 float NanAwareMax(float a, float b);
 
-// Text of a difference or R^2: "N/A" when its magnitude is infinite, else 'g'
-// with 3 significant digits in the given locale.
+// Text of a difference or R^2: "N/A" when it is not finite, else 'g' with 3
+// significant digits in the given locale.
 QString ResultText(float value, QLocale const& locale);
 
 // Apparent fluid velocity from the two thresholds (+inf where a branch has no fit).

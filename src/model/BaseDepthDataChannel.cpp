@@ -62,18 +62,31 @@ float BaseDepthDataChannel::GetValueAtDepth(Depth const& depth) const
     return v.front();
   if (d > last)
     return v.back();
+  // A depth on a sample is that sample, whatever its neighbours hold (this also
+  // answers a channel of one sample at its own depth).
+  if (d == first)
+    return v.front();
   double const q = std::floor((d - first) / GetDepthStep().GetValue_metric());
   std::size_t const lastUsable = std::min(v.size(), depths->size()) - 1;
   // A flat index gives no quotient; past the end, the last sample.
   if (!(q >= 0.0) || q >= static_cast<double>(lastUsable))
     return v.back();
-  auto const i = static_cast<std::size_t>(q);
+  auto i = static_cast<std::size_t>(q);
+  // The even step can miss the pair around the depth by one sample through
+  // rounding; the pair is the one whose depths hold it.
+  if (i > 0 && d < (*depths)[i])
+    --i;
+  else if (i + 1 < lastUsable && d > (*depths)[i + 1])
+    ++i;
   double const da = (*depths)[i];
   double const db = (*depths)[i + 1];
   float const va = v[i];
   float const vb = v[i + 1];
-  if (db == da)
+  if (d == da || db == da)
     return va;
+  if (d == db)
+    return vb;
+  // Strictly between two samples both weigh in: a NaN neighbour gives NaN.
   float const slope = static_cast<float>((static_cast<double>(vb) - va) / (db - da));
   return static_cast<float>(va + static_cast<double>(slope) * (d - da));
 }

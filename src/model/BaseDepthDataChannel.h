@@ -29,7 +29,8 @@ public:
   Depth GetDepthStep() const;
   std::uint64_t GetIndexAtDepth(Depth const& depth) const;
 
-  // Linear interpolation between the two samples around the depth; the first or
+  // The sample itself at a sample's own depth; strictly between two samples the
+  // linear interpolation between them (NaN when either is NaN); the first or
   // last sample outside the index; NaN for a NaN depth or an empty channel.
   float GetValueAtDepth(Depth const& depth) const;
   // (minimum, maximum) of the samples between the two depths, NaN skipped;
@@ -39,6 +40,7 @@ public:
   // Mean of the samples between the two depths, NaN samples left out; NaN when
   // no sample remains.
   float CalculateAverageValue(GenericInterval<Depth> const& interval) const;
-  // A storage copy of this channel resampled onto the depths of the target.
+  // A storage copy of this channel resampled onto the depths of the target:
+  // NaN at the target depths outside this channel's own depth range.
   std::shared_ptr<StorageDataChannel> CopyAndResample(BaseDepthDataChannel const* target) const;
 };

@@ -143,8 +143,10 @@ void StorageDataChannel::ResampleDepth(BaseDepthDataChannel const* target)
     throw std::invalid_argument("No depth overlap between datachannels");
   std::vector<float> values;
   values.reserve(targetDepths->size());
+  double const first = ownDepths->front();
+  double const last = ownDepths->back();
   for (double d : *targetDepths)
-    values.push_back(GetValueAtDepth(Depth(d)));
+    values.push_back(d < first || d > last ? std::numeric_limits<float>::quiet_NaN() : GetValueAtDepth(Depth(d)));
   DepthChannel newDepth = t.GetDepth();
   depth_ = std::move(newDepth);
   *samples_ = std::move(values);

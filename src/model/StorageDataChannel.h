@@ -47,7 +47,9 @@ public:
   void MovingAverage(Depth const& window);
   // Replaces the samples by their derivative per settings depth unit.
   void Differentiate();
-  // Replaces samples and index by this channel's values at the target's depths.
+  // Replaces samples and index by this channel's values at the target's depths;
+  // a target depth outside this channel's own depth range gets NaN (no reading
+  // is made up where the channel has none).
   void ResampleDepth(BaseDepthDataChannel const* target);
 
   // Depth corrections of this channel's own index.

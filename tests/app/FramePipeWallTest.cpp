@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -301,11 +302,17 @@ TEST_F(FramePipeWall, RadiusChannelsAreDrawnOverTheHatchedWall)
   // A second run makes a second track and new channels; the first stay as they were.
   const auto firstWpen = Last(survey, "WPEN");
   const std::vector<float> before(firstWpen->begin(), firstWpen->end());
+  // The caliper's last sample (110 m) lies below the pipe channels' last one
+  // (109.7536 m): no pipe radius is made up there, so no penetration either.
+  ASSERT_EQ(before.size(), 21u);
+  EXPECT_NEAR(before[19], 40.9449, 1e-3);
+  EXPECT_TRUE(std::isnan(before.back())) << before.back();
   EXPECT_TRUE(Run().empty());
   EXPECT_NE(frame_->FindUserView(survey, "Pipe Wall Thickness (Radius)_#1"), nullptr);
   EXPECT_EQ(Stored(survey, "WPEN").size(), 2u);
   EXPECT_EQ(Stored(survey, "IRAD").size(), 2u);
-  EXPECT_EQ(std::vector<float>(firstWpen->begin(), firstWpen->end()), before);
+  EXPECT_THAT(std::vector<float>(firstWpen->begin(), firstWpen->end()),
+              ::testing::Pointwise(::testing::NanSensitiveFloatEq(), before));
   EXPECT_EQ(Mnemonics(survey, kView), (QStringList{"WPEN", "IRAD", "ORAD", "MINRAD", "MAXRAD"}));
 }
 

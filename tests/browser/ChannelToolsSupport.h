@@ -41,14 +41,20 @@ protected:
   }
 
   // Loads tests/data/browser/<name> and gives its pass.
-  LogPassIdentifier Load(QString const& name)
+  LogPassIdentifier Load(QString const& name) { return ImportOne(Stage(QStringLiteral("browser/") + name)); }
+
+  // Writes a LAS file of the given text, loads it and gives its pass.
+  LogPassIdentifier LoadText(QString const& name, QByteArray const& text) { return ImportOne(Write(name, text)); }
+
+  // Imports one staged file and gives its pass.
+  LogPassIdentifier ImportOne(QString const& fileName)
   {
     QList<QString> const before = frame_->GetDepthLogIdentifierHashes(survey_);
-    Import({Stage(QStringLiteral("browser/") + name)});
+    Import({fileName});
     for (QString const& hash : frame_->GetDepthLogIdentifierHashes(survey_))
       if (!before.contains(hash))
         return LogPassIdentifier(survey_, hash);
-    ADD_FAILURE() << "not loaded: " << name.toStdString();
+    ADD_FAILURE() << "not loaded: " << fileName.toStdString();
     return LogPassIdentifier(survey_, QString());
   }
 

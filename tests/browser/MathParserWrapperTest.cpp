@@ -13,6 +13,7 @@ using cxtest::ChannelToolsTest;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::FloatEq;
+using ::testing::IsNan;
 
 class Evaluator : public ChannelToolsTest
 {
@@ -44,11 +45,73 @@ TEST_F(Evaluator, ChannelsAreBroughtOntoTheFirstInputsDepths)
     }
   }
   {
-    // Beyond its own range a second input keeps its end values.
+    // Beyond its own range a second input has no reading, so the formula has no result.
     MathParserWrapper wrapper(*frame_, "B+0*A");
     wrapper.AssignInput({"A", "B"}, std::vector<DataChannelIdentifier>{Channel(fx, "GR"), Channel(coarse, "Y")});
     auto const result = wrapper.execute_datachannel_evaluation("name", "MN", "U", "D");
-    EXPECT_THAT(Values(*result), ElementsAre(0, 20, 40, 40, 40));
+    EXPECT_THAT(Values(*result), ElementsAre(0, 20, 40, IsNan(), IsNan()));
+  }
+}
+
+// Two passes written as LAS files: RES and GR from 100 m to 103 m, and X from
+// 101 m to 104 m, every 0.5 m; -999.25 is null.
+TEST_F(Evaluator, NoResultWhereAnInputTheFormulaUsesHasNoReading)
+{
+  LogPassIdentifier const logs = LoadText("resgr.las", "~VERSION INFORMATION\n VERS. 2.0 : CWLS\n WRAP. NO : ONE LINE\n"
+                                                       "~WELL INFORMATION\n STRT.M 100.0 : START\n STOP.M 103.0 : STOP\n"
+                                                       " STEP.M 0.5 : STEP\n NULL. -999.25 : NULL\n WELL. W : WELL\n"
+                                                       "~CURVE INFORMATION\n DEPT.M : DEPTH\n RES.OHMM : RES\n GR.API : GR\n"
+                                                       "~A\n"
+                                                       "100.0 2 10\n"
+                                                       "100.5 4 12\n"
+                                                       "101.0 -1 14\n"
+                                                       "101.5 2 -999.25\n"
+                                                       "102.0 -999.25 20\n"
+                                                       "102.5 5 29\n"
+                                                       "103.0 4 -999.25\n");
+  LogPassIdentifier const deeper = LoadText("x.las", "~VERSION INFORMATION\n VERS. 2.0 : CWLS\n WRAP. NO : ONE LINE\n"
+                                                     "~WELL INFORMATION\n STRT.M 101.0 : START\n STOP.M 104.0 : STOP\n"
+                                                     " STEP.M 0.5 : STEP\n NULL. -999.25 : NULL\n WELL. W : WELL\n"
+                                                     "~CURVE INFORMATION\n DEPT.M : DEPTH\n X.U : X\n"
+                                                     "~A\n101.0 1\n101.5 2\n102.0 3\n102.5 4\n103.0 5\n103.5 6\n104.0 7\n");
+  float const none = std::nanf("");
+  struct Case
+  {
+    char const* what;
+    QString formula;
+    std::vector<DataChannelIdentifier> inputs;  // bound to A, B in that order
+    std::vector<float> expected;                // at 100, 100.5, ... 103 m
+  };
+  Case const cases[] = {
+      // GR/RES of one pass: a sample whose next sample is null keeps its value
+      // (101 m: 14 / -1; 102.5 m: 29 / 5).
+      {"B/A over one pass", "B/A", {Channel(logs, "RES"), Channel(logs, "GR")}, {5, 3, -14, none, none, 5.8f, none}},
+      // X starts at 101 m: no sum above it, none where RES is null.
+      {"A+B over passes with different ranges", "A+B", {Channel(logs, "RES"), Channel(deeper, "X")},
+       {none, none, 0, 4, none, 9, 9}},
+      // A comparison over a null is no answer either.
+      {"A>15?1:0 over nulls", "A>15?1:0", {Channel(logs, "GR")}, {0, 0, 0, none, 1, 1, none}},
+      // A null in an input that the formula does not use changes nothing.
+      {"an unused input with nulls", "A*2", {Channel(logs, "GR"), Channel(deeper, "X")},
+       {20, 24, 28, none, 40, 58, none}},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    MathParserWrapper wrapper(*frame_, c.formula);
+    std::vector<QString> const names{"A", "B"};
+    wrapper.AssignInput(std::vector<QString>(names.begin(), names.begin() + c.inputs.size()), c.inputs);
+    auto const result = wrapper.execute_datachannel_evaluation("n", "m", "u", "d");
+    EXPECT_THAT(Depths(*result), ElementsAre(100, 100.5, 101, 101.5, 102, 102.5, 103));
+    std::vector<float> const values = Values(*result);
+    ASSERT_EQ(values.size(), c.expected.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+    {
+      if (std::isnan(c.expected[i]))
+        EXPECT_TRUE(std::isnan(values[i])) << "sample " << i << ": " << values[i];
+      else
+        EXPECT_FLOAT_EQ(values[i], c.expected[i]) << "sample " << i;
+    }
   }
 }
 

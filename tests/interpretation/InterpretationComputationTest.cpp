@@ -7,8 +7,11 @@
 
 #include <muParser.h>
 
+#include <QCryptographicHash>
+
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 
 namespace cxtest {
@@ -208,6 +211,116 @@ TEST_F(InterpretationComputationTest, AveragesCalipersOverPasses)
 
   EXPECT_EQ(DefaultFlowVelocityFormula(), "(-spinner / SLOPE + cable_speed - THRESHOLD)");
   EXPECT_EQ(DefaultFlowRateFormula(), "flow_velocity * internal_diameter^2 * _pi / (4 * 144) * VPCF * CONVERT_TO_BPD");
+}
+
+// Seven passes over 5000-5200 ft, one of them a station pass that stops at
+// 5140 ft. With slope (+) 0.05, threshold (+) 3, slope (-) 0.04 and threshold
+// (-) -2 the default formula gives per pass (ft/min):
+//   spinner 2, 3, 4 rps at 60, 90, 120 ft/min:       60-40-3 = 17, 27, 37
+//   spinner -1, -2, -3 rps at -60, -90, -120 ft/min: -60+25+2 = -33, -38, -43
+//   station: spinner 0.5 rps at 0 ft/min:            0-10-3 = -13
+// so the velocity is (17+27+37-33-38-43)/6 = -5.5 below the station and
+// (-33-13)/7 = -46/7 where all seven have readings.
+TEST_F(InterpretationComputationTest, AShortPassCountsOnlyWhereItHasReadings)
+{
+  struct Pass
+  {
+    double spinner;
+    double cable;
+  };
+  QList<std::pair<QString, QString>> const curves{{"SPIN", "RPS"}, {"LSPD", "F/MN"}, {"XCAL", "IN"}};
+  Pass const full[] = {{2, 60}, {3, 90}, {4, 120}, {-1, -60}, {-2, -90}, {-3, -120}};
+  for (std::size_t p = 0; p < std::size(full); ++p)
+  {
+    Pass const pass = full[p];
+    Import({Write(QString("full%1.las").arg(p), PltLasOver(5000, 5200, "F", curves, [pass](int) {
+                    return QList<double>{pass.spinner, pass.cable, 4.0};
+                  }))});
+  }
+  // The first pass in the survey's order gives the depth index of the results;
+  // the station pass is given a file name that keeps it from being that one.
+  QString const reference = frame_->GetDepthLogIdentifierHashes(survey_).front();
+  QString station;
+  for (int i = 0; station.isEmpty(); ++i)
+  {
+    QString const name = QString("station%1.las").arg(i);
+    QString const hash = QString::fromLatin1(QCryptographicHash::hash(Path(name).toUtf8(), QCryptographicHash::Md5).toHex());
+    if (hash > reference)
+      station = name;
+  }
+  Import({Write(station, PltLasOver(5000, 5140, "F", curves, [](int) { return QList<double>{0.5, 0.0, 3.0}; }))});
+  ASSERT_EQ(frame_->GetDepthLogIdentifierHashes(survey_).size(), 7);
+  ASSERT_EQ(frame_->GetDepthLogIdentifierHashes(survey_).front(), reference);
+
+  double const feet = 0.30480000376701355;
+  frame_->SetInterpretationZones(survey_, {PltZone(5050 * feet, 5100 * feet), PltZone(5170 * feet, 5190 * feet)});
+  InterpretationInputs inputs = PltInputs();
+  inputs.slopeNeg = 0.04f;
+  inputs.thresholdNeg = -2.0f;
+  InterpretationComputation(*frame_, survey_, inputs).Generate();
+  auto const velocity = Stored("Flow Velocity");
+  auto const rate = Stored("Flow Rate");
+  auto const percentage = Stored("Flow Percentage");
+  auto const profile = Stored("Flow Profile");
+  ASSERT_TRUE(velocity && rate && percentage && profile);
+  ASSERT_EQ(velocity->size(), 201u);
+
+  // bbls/d per ft/min with a 4 in ID and VPCF 0.83.
+  double const perVelocity = 4.0 * 4.0 * M_PI / 576.0 * 0.83 * 256.478;
+  auto at = [](StorageDataChannel const& channel, int depth) {
+    return channel.at(static_cast<unsigned long long>(depth - 5000));
+  };
+  struct Expected
+  {
+    int depth;
+    double velocity;
+  };
+  for (Expected const& e : {Expected{5000, -46.0 / 7}, Expected{5100, -46.0 / 7}, Expected{5140, -46.0 / 7},
+                            Expected{5141, -5.5}, Expected{5180, -5.5}, Expected{5200, -5.5}})
+  {
+    SCOPED_TRACE(e.depth);
+    EXPECT_NEAR(at(*velocity, e.depth), e.velocity, 1e-4);
+    EXPECT_NEAR(at(*rate, e.depth), e.velocity * perVelocity, 1e-3);
+    EXPECT_NEAR(at(*percentage, e.depth), e.velocity * perVelocity / 2000 * 100, 1e-4);
+  }
+  // The zone below the station flows as the six passes with data say.
+  EXPECT_NEAR(at(*profile, 5060), -46.0 / 7 * perVelocity, 1e-3);
+  EXPECT_NEAR(at(*profile, 5180), -5.5 * perVelocity, 1e-3);
+
+  // The average caliper counts the station's 3 in only where it has readings.
+  inputs.useFixedId = false;
+  inputs.useSecondCaliper = false;
+  inputs.firstCaliperMnem = "XCAL";
+  InterpretationComputation computation(*frame_, survey_, inputs);
+  auto const diameter = computation.CalculateAverageDiameterDataChannel();
+  ASSERT_EQ(diameter->size(), 201u);
+  EXPECT_EQ(diameter->GetCurveInfo().unit, "in");
+  EXPECT_NEAR(at(*diameter, 5100), 27.0 / 7, 1e-5);
+  EXPECT_NEAR(at(*diameter, 5140), 27.0 / 7, 1e-5);
+  EXPECT_NEAR(at(*diameter, 5141), 4.0, 1e-5);
+  EXPECT_NEAR(at(*diameter, 5200), 4.0, 1e-5);
+  auto const caliperRate = computation.CalculateFlowRate(computation.CalculateFlowVelocity());
+  EXPECT_NEAR(at(*caliperRate, 5100), -46.0 / 7 * perVelocity * (27.0 / 7 / 4) * (27.0 / 7 / 4), 1e-3);
+  EXPECT_NEAR(at(*caliperRate, 5180), -5.5 * perVelocity, 1e-3);
+}
+
+TEST_F(InterpretationComputationTest, TheAverageCaliperSkipsNullReadings)
+{
+  // Two passes, each with its calipers null over a different run: the average
+  // takes the one with readings, and is null where neither has one.
+  Import({Write("a.las", PltLas({{"SPIN", "RPS"}, {"LSPD", "F/MN"}, {"XCAL", "IN"}},
+                                [](int d) { return QList<double>{1.0, 50.0, d >= 1010 && d < 1030 ? -999.25 : 4.0}; }))});
+  Import({Write("b.las", PltLas({{"SPIN", "RPS"}, {"LSPD", "F/MN"}, {"XCAL", "IN"}},
+                                [](int d) { return QList<double>{1.0, 50.0, d >= 1020 && d < 1040 ? -999.25 : 5.0}; }))});
+  InterpretationInputs inputs = PltInputs();
+  inputs.useFixedId = false;
+  inputs.useSecondCaliper = false;
+  inputs.firstCaliperMnem = "XCAL";
+  auto const diameter = InterpretationComputation(*frame_, survey_, inputs).CalculateAverageDiameterDataChannel();
+  EXPECT_NEAR(At(*diameter, 1005), 4.5, 1e-6);
+  EXPECT_NEAR(At(*diameter, 1015), 5.0, 1e-6);
+  EXPECT_TRUE(std::isnan(At(*diameter, 1025)));
+  EXPECT_NEAR(At(*diameter, 1035), 4.0, 1e-6);
 }
 
 } // namespace

@@ -286,6 +286,50 @@ TEST_F(SpinnerCalibrationTest, StoreButtonsFollowTheFiniteValues)
   EXPECT_TRUE(interpretation::IsNoFit(SpinnerCalibrationWidget::CalculateBestFit(widget.GetPoints().at(0), false)));
 }
 
+TEST_F(SpinnerCalibrationTest, AFitThatCannotBeMadeReadsNotAvailable)
+{
+  struct Case
+  {
+    const char* name;
+    QList<std::pair<double, double>> passes;
+    Zone zone;
+  };
+  QList<Case> const cases{
+      {"one point", {{60, 1.0}}, CalibrationZone(1000, 1010)},
+      {"one point in each branch", {{60, 1.0}, {-60, -0.5}}, CalibrationZone(1000, 1010)},
+      {"all points at one line speed", {{60, 1.0}, {60, 2.0}, {-60, -0.5}, {-60, -1.5}}, CalibrationZone(1000, 1010)},
+      {"no point", {{60, 1.0}}, CalibrationZone(950, 960)}};
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    survey_ = NewSurvey(c.name);
+    ImportPasses(c.passes);
+    frame_->SetInterpretationZones(survey_, {c.zone});
+    SpinnerCalibrationDialog dialog(*frame_, survey_, {c.zone});
+    Paint(dialog);
+    auto* ui = dialog.GetUi();
+    for (QLabel const* label : {ui->label_slope_pos, ui->label_slope_neg, ui->r2_pos_label, ui->r2_neg_label,
+                                ui->label_delta_int})
+      EXPECT_EQ(label->text(), "N/A") << label->objectName().toStdString();
+    for (QLabel const* label : {ui->label_int_pos, ui->label_int_neg})
+      EXPECT_TRUE(label->text().contains(">N/A<")) << label->text().toStdString();
+    auto const* quick = dialog.GetQuickLook()->GetUi();
+    EXPECT_EQ(quick->apparent_velocity_le->text(), "N/A");
+    // No text anywhere in the dialog reads "nan" or "inf".
+    for (QLabel const* label : dialog.findChildren<QLabel*>())
+      EXPECT_FALSE(label->text().contains("nan", Qt::CaseInsensitive) ||
+                   label->text().contains("inf", Qt::CaseInsensitive))
+          << label->objectName().toStdString() << ": " << label->text().toStdString();
+    for (QLineEdit const* edit : dialog.findChildren<QLineEdit*>())
+      EXPECT_FALSE(edit->text().contains("nan", Qt::CaseInsensitive) ||
+                   edit->text().contains("inf", Qt::CaseInsensitive))
+          << edit->objectName().toStdString() << ": " << edit->text().toStdString();
+    for (QPushButton* button : {ui->store_slope_pos_pb, ui->store_slope_neg_pb, ui->store_threshold_pos_pb,
+                                ui->store_threshold_neg_pb})
+      EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+  }
+}
+
 TEST_F(SpinnerCalibrationTest, ZonesAreSelectedByScrollBarWheelAndStrip)
 {
   ImportPasses(SIX_CALIBRATION_PASSES);

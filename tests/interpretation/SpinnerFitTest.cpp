@@ -77,13 +77,22 @@ TEST(SpinnerFitTest, ABranchWithoutPointsHasNoFit)
   EXPECT_TRUE(IsNoFit(CalculateBestFit({}, true)));
 
   // A reading of exactly 0 and a NaN reading belong to the negative branch.
-  CalibrationPoints const zero = FitPoints({{10, 0.0f}, {20, std::nanf("")}});
+  CalibrationPoints const zero = FitPoints({{10, 0.0f}, {20, -1.0f}});
   EXPECT_TRUE(IsNoFit(CalculateBestFit(zero, true)));
   EXPECT_FALSE(IsNoFit(CalculateBestFit(zero, false)));
+  EXPECT_FALSE(IsPositiveReading(std::nanf("")));
 
-  // One point, or all at one line speed: no finite slope, no crash.
-  EXPECT_TRUE(std::isnan(CalculateBestFit(FitPoints({{60, 1.0f}}), true).first));
-  EXPECT_TRUE(std::isinf(CalculateR2(CalculateBestFit(FitPoints({{60, 1.0f}}), true), FitPoints({{60, 1.0f}}), true)));
+  // One point, or all at one line speed: no line can be made, as with none.
+  for (CalibrationPoints const& unfit : {FitPoints({{60, 1.0f}}), FitPoints({{60, 1.0f}, {60, 2.0f}})})
+  {
+    Fit const fit = CalculateBestFit(unfit, true);
+    EXPECT_TRUE(IsNoFit(fit));
+    EXPECT_TRUE(std::isinf(ThresholdOf(fit)));
+    EXPECT_EQ(ResultText(CalculateR2(fit, unfit, true), c), "N/A");
+  }
+  // Two intercepts that are both missing differ by not-a-number: also "N/A".
+  EXPECT_EQ(ResultText(ThresholdOf(NoFit()) - ThresholdOf(NoFit()), c), "N/A");
+  EXPECT_EQ(ResultText(std::nanf(""), c), "N/A");
 }
 
 TEST(SpinnerFitTest, NanAwareBoundsAndQuickLook)

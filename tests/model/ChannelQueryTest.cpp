@@ -86,12 +86,55 @@ TEST(ChannelQueryTest, Percentiles)
   EXPECT_THROW(MakeChannel({}, {})->GetPercentiles(0.1f, 0.2f, 0.3f), std::out_of_range);
 }
 
-TEST(ChannelQueryTest, SingleSampleAnswersOutsideOnly)
+TEST(ChannelQueryTest, ASampleNextToANullKeepsItsValue)
+{
+  float const null = float(kNaN);
+  auto const channel = MakeChannel({10, null, 30, 40, null, 60}, {100.0, 101.0, 102.0, 103.0, 104.0, 105.0});
+  struct ValueCase
+  {
+    char const* what;
+    double depth;
+    double value;
+  };
+  ValueCase const values[] = {
+      {"on a sample before a null", 100.0, 10},
+      {"between a sample and a null", 100.5, kNaN},
+      {"on a null", 101.0, kNaN},
+      {"between a null and a sample", 101.75, kNaN},
+      {"on a sample after a null", 102.0, 30},
+      {"between two values", 102.25, 32.5},
+      {"on a sample between a value and a null", 103.0, 40},
+      {"between a null and the last sample", 104.5, kNaN},
+      {"on the last sample", 105.0, 60},
+      {"above the channel", 99.0, 10},
+      {"below the channel", 106.0, 60},
+  };
+  for (ValueCase const& c : values) {
+    SCOPED_TRACE(c.what);
+    ExpectSameFloat(channel->GetValueAtDepth(Depth(c.depth)), c.value);
+  }
+
+  // Depths that are no multiple of the step in binary: every sample is found at
+  // its own depth even when rounding puts the depth just below or above k * step.
+  std::vector<float> samples;
+  std::vector<double> depths;
+  for (int i = 0; i <= 40; ++i) {
+    samples.push_back(i % 2 == 0 ? float(i) : null);
+    depths.push_back(1000.0 + 0.1 * i);
+  }
+  auto const fine = MakeChannel(samples, depths);
+  for (int i = 0; i <= 40; i += 2) {
+    SCOPED_TRACE(depths[std::size_t(i)]);
+    ExpectSameFloat(fine->GetValueAtDepth(Depth(depths[std::size_t(i)])), i);
+  }
+}
+
+TEST(ChannelQueryTest, SingleSampleAnswersAtAndAroundItsDepth)
 {
   auto const channel = MakeChannel({7}, {100.0});
   EXPECT_EQ(channel->GetValueAtDepth(Depth(99.0)), 7.0f);
   EXPECT_EQ(channel->GetValueAtDepth(Depth(101.0)), 7.0f);
-  EXPECT_THROW(channel->GetValueAtDepth(Depth(100.0)), std::invalid_argument);
+  EXPECT_EQ(channel->GetValueAtDepth(Depth(100.0)), 7.0f);
 }
 
 TEST(ChannelQueryTest, DependencyWildcards)

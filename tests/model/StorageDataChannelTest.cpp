@@ -105,7 +105,8 @@ TEST(StorageDataChannelTest, Resample)
   auto const target = MakeChannel({0, 0, 0, 0}, {150.0, 200.0, 250.0, 300.0});
   auto const resampled = MakeChannel(samples, depths);
   resampled->ResampleDepth(target.get());
-  EXPECT_EQ(Samples(*resampled), (std::vector<float>{150, 200, 200, 200}));
+  // Past its own last depth the channel has no reading: NaN, not its last value.
+  ExpectSamples(Samples(*resampled), {150, 200, kStorageNaN, kStorageNaN});
   EXPECT_EQ(MetricDepths(resampled->GetDepth()), (std::vector<double>{150.0, 200.0, 250.0, 300.0}));
 
   auto const apart = MakeChannel({0, 0}, {201.0, 300.0});
@@ -119,7 +120,12 @@ TEST(StorageDataChannelTest, Resample)
   EXPECT_EQ(Samples(*unchanged), samples);
 
   auto const copy = MakeChannel(samples, depths)->CopyAndResample(target.get());
-  EXPECT_EQ(Samples(*copy), (std::vector<float>{150, 200, 200, 200}));
+  ExpectSamples(Samples(*copy), {150, 200, kStorageNaN, kStorageNaN});
+  // Above its first depth too; a target sample on one of its own depths takes
+  // that sample even when the next one is null.
+  auto const deeper = MakeChannel({1, 2, 3, 4, 5, 6}, {99.0, 100.0, 100.5, 101.0, 101.5, 102.0});
+  auto const withNull = MakeChannel({10, 20, kStorageNaN, 40}, {100.0, 100.5, 101.0, 101.5});
+  ExpectSamples(Samples(*withNull->CopyAndResample(deeper.get())), {kStorageNaN, 10, 20, kStorageNaN, 40, kStorageNaN});
   EXPECT_EQ(copy->GetName(), "S-1_L0_");
 }
 
