@@ -131,9 +131,13 @@ TEST_F(FrameUnsavedWork, EveryWayOutAsksAndDoesWhatTheAnswerSays)
         EXPECT_TRUE(frame_->IsProjectModified());
       }
       else if (leave == Leave::NewProject)
+      {
         EXPECT_TRUE(SurveyNames().isEmpty());
+      }
       else if (!closes)
+      {
         EXPECT_EQ(SurveyNames(), QStringList{"Other"});
+      }
     }
   }
 }
