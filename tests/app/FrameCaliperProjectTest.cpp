@@ -30,22 +30,6 @@ protected:
     ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 60000));
   }
 
-  // Loads into a fresh main window, answering the boxes with `then`.
-  void LoadFresh(QString const& path, std::vector<ModalScript::Step> then = {})
-  {
-    frame_.reset();
-    frame_ = std::make_unique<CorevantisFrame>();
-    frame_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
-    ModalScript script;
-    for (ModalScript::Step& step : then)
-      script.Then(std::move(step));
-    frame_->LoadProject(path);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script.Remaining() == 0 && Idle(); }, 60000));
-    QTest::qWait(50);
-    ASSERT_TRUE(Idle());
-  }
-
   // A caliper pass of `fingers` fingers at 2 in, written and imported.
   void ImportFingers(int fingers, std::vector<ModalScript::Step> then = {})
   {

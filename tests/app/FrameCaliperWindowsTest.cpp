@@ -110,18 +110,6 @@ protected:
     ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 60000));
   }
 
-  void LoadFresh(QString const& path)
-  {
-    frame_.reset();
-    frame_ = std::make_unique<CorevantisFrame>();
-    frame_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
-    frame_->LoadProject(path);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 60000));
-    QTest::qWait(50);
-    ASSERT_TRUE(Idle());
-  }
-
 private:
   std::pair<int, int> previousDpi_;
 };

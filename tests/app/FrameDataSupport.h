@@ -72,6 +72,20 @@ protected:
            QApplication::activeModalWidget() == nullptr;
   }
 
+  // Loads into a fresh main window, answering the boxes with `then`, and waits
+  // until the project and its windows are rebuilt.
+  void LoadFresh(QString const& path, std::vector<ModalScript::Step> then = {})
+  {
+    RestartFrame();
+    ModalScript script;
+    for (ModalScript::Step& step : then)
+      script.Then(std::move(step));
+    frame_->LoadProject(path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.Remaining() == 0 && Idle(); }, 60000));
+    QTest::qWait(50);
+    ASSERT_TRUE(Idle());
+  }
+
   // Picks the files in "Add LAS File to Survey", answers the boxes that
   // follow with `then`, and waits until everything is loaded.
   void Import(QStringList const& names, std::vector<ModalScript::Step> then = {})

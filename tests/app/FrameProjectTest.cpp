@@ -94,10 +94,7 @@ TEST_F(FrameProject, SaveLoadSaveThroughTheMainWindow)
   EXPECT_EQ(SettingsSingleton::Instance()->GetRecentFiles().value(0), Path("first.cx1"));
 
   // A fresh window of the same size loads it.
-  frame_.reset();
-  frame_ = std::make_unique<CorevantisFrame>();
-  frame_->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
+  RestartFrame();
   Load(Path("first.cx1"));
   EXPECT_EQ(frame_->GetAllSurveyKeys(), (QList<int>{survey}));
   EXPECT_EQ(frame_->GetWellName(), "A/B:C");
@@ -360,9 +357,7 @@ TEST_F(FrameProject, ClosingDuringASaveFinishesTheFile)
   frame_->SaveProjectAs(Path("closing.cx1"));
   frame_.reset();
   ASSERT_TRUE(QFile::exists(Path("closing.cx1")));
-  frame_ = std::make_unique<CorevantisFrame>();
-  frame_->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
+  RestartFrame();
   Load(Path("closing.cx1"));
   EXPECT_EQ(frame_->GetWellName(), "A/B:C");
 }

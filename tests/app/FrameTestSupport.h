@@ -131,6 +131,13 @@ protected:
     DefaultSettingsTest::SetUp();
     SettingsSingleton::Instance()->SetAutomaticCheckForUpdates(false);
     SettingsSingleton::Instance()->SetIsMaximized(false);
+    RestartFrame();
+  }
+
+  // Closes the main window and shows a fresh one, as a restart of the program would.
+  void RestartFrame()
+  {
+    frame_.reset();
     frame_ = std::make_unique<CorevantisFrame>();
     frame_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));

@@ -101,9 +101,7 @@ TEST_F(FrameUnsavedWork, EveryWayOutAsksAndDoesWhatTheAnswerSays)
       frame_.reset();
       for (QString const& name : QDir(folder_.path()).entryList(QDir::Files))
         QFile::remove(Path(name));
-      frame_ = std::make_unique<CorevantisFrame>();
-      frame_->show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
+      RestartFrame();
       NewSurvey("Other");
       SaveAs(Path("other.cx1"));
       frame_->ClearProject();
@@ -233,13 +231,7 @@ TEST_F(FrameUnsavedWork, SaveOpenSaveGivesTheSameBytes)
   SaveAs(Path("p.cx1"));
   QByteArray const first = ReadFileBytes(Path("p.cx1"));
 
-  frame_.reset();
-  frame_ = std::make_unique<CorevantisFrame>();
-  frame_->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
-  frame_->LoadProject(Path("p.cx1"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 60000));
-  QTest::qWait(20);
+  LoadFresh(Path("p.cx1"));
   SaveAs(Path("p.cx1"));
   QByteArray const second = ReadFileBytes(Path("p.cx1"));
   ASSERT_FALSE(first.isEmpty());

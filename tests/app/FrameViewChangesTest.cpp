@@ -109,12 +109,7 @@ public:
     original_ = ReadFileBytes(Path("p.cx1"));
     ASSERT_FALSE(original_.isEmpty());
 
-    frame_.reset();
-    frame_ = std::make_unique<CorevantisFrame>();
-    frame_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
-    frame_->LoadProject(Path("p.cx1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 60000));
+    LoadFresh(Path("p.cx1"));
     Action("&DataBrowser")->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_->GetDataBrowser()));
     QTest::qWait(20);
