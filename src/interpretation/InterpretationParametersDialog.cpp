@@ -19,6 +19,8 @@
 #include <muParser.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace
@@ -32,7 +34,8 @@ QString Number(float value, int decimals)
   return Corevantis::FloatTypeToString(value, decimals, false);
 }
 
-// A failure of "Generate Interpretation": its text in a box of its own.
+// A failure of "Generate Interpretation", or the fields OK and Generate refuse:
+// its text in a box of its own.
 void ShowFailure(QString const& text)
 {
   QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
@@ -323,6 +326,8 @@ InterpretationParameters InterpretationParametersDialog::GetInterpretationParame
 
 void InterpretationParametersDialog::accept()
 {
+  if (RefusedNumbersShown())
+    return;
   frame_.SetInterpretationParameters(surveyKey_, GetInterpretationParameters());
   QDialog::accept();
 }
@@ -339,49 +344,96 @@ void InterpretationParametersDialog::WriteInteger(QLineEdit* edit, int value)
   edit->setText(QString::number(value));
 }
 
-float InterpretationParametersDialog::ReadNumber(QLineEdit const* edit) const
+std::optional<float> InterpretationParametersDialog::ReadNumber(QLineEdit const* edit) const
 {
   auto const found = written_.constFind(edit);
   if (found != written_.cend() && found->first == edit->text())
     return found->second;
-  return Corevantis::StringToFloatType(edit->text(), nullptr);
+  bool ok = false;
+  float const value = Corevantis::StringToFloatType(edit->text(), &ok);
+  if (!ok)
+    return std::nullopt;
+  return value;
+}
+
+std::optional<int> InterpretationParametersDialog::ReadFlowRate() const
+{
+  QString const text = form_->flow_rate_le->text().trimmed();
+  if (text.isEmpty())
+    return 0;
+  bool ok = false;
+  double const value = Corevantis::StringToDouble(text, &ok);
+  if (!ok || !std::isfinite(value) || value != std::trunc(value) || value < std::numeric_limits<int>::min() ||
+      value > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(value);
+}
+
+bool InterpretationParametersDialog::RefusedNumbersShown() const
+{
+  QStringList lines;
+  if (!ReadFlowRate())
+    lines.append(Corevantis::RefusedEntryText(QStringLiteral("Surface Rate"), form_->flow_rate_le->text(),
+                                              QStringLiteral("enter a whole number")));
+  QString const number =
+      QStringLiteral("enter a number written as %1").arg(Corevantis::DoubleToString(1234.5, 2, false));
+  struct Field
+  {
+    QLineEdit const* edit;
+    QString name;
+  };
+  for (Field const& field : {Field{form_->vpcf_le, QStringLiteral("VPCF")},
+                             Field{form_->threshold_pos_le, QStringLiteral("Threshold (+)")},
+                             Field{form_->threshold_neg_le, QStringLiteral("Threshold (-)")},
+                             Field{form_->slope_pos_le, QStringLiteral("Slope (+)")},
+                             Field{form_->slope_neg_le, QStringLiteral("Slope (-)")},
+                             Field{form_->fixed_id_le, QStringLiteral("Fixed internal diameter")}})
+  {
+    // An empty fixed diameter is no diameter (0), which only "Fixed" refuses.
+    if (field.edit == form_->fixed_id_le && field.edit->text().trimmed().isEmpty())
+      continue;
+    if (!ReadNumber(field.edit))
+      lines.append(Corevantis::RefusedEntryText(field.name, field.edit->text(), number));
+  }
+  if (lines.isEmpty())
+    return false;
+  ShowFailure(lines.join(QLatin1Char('\n')));
+  return true;
 }
 
 int InterpretationParametersDialog::GetTotalFlowRate() const
 {
-  bool ok = false;
-  int const value = form_->flow_rate_le->text().toInt(&ok, 10);
-  return ok ? value : 0;
+  return ReadFlowRate().value_or(0);
 }
 
 float InterpretationParametersDialog::GetVPCF() const
 {
-  return ReadNumber(form_->vpcf_le);
+  return ReadNumber(form_->vpcf_le).value_or(0.0f);
 }
 
 float InterpretationParametersDialog::GetSlopePos() const
 {
-  return ReadNumber(form_->slope_pos_le);
+  return ReadNumber(form_->slope_pos_le).value_or(0.0f);
 }
 
 float InterpretationParametersDialog::GetSlopeNeg() const
 {
-  return ReadNumber(form_->slope_neg_le);
+  return ReadNumber(form_->slope_neg_le).value_or(0.0f);
 }
 
 float InterpretationParametersDialog::GetThresholdPos() const
 {
-  return ReadNumber(form_->threshold_pos_le);
+  return ReadNumber(form_->threshold_pos_le).value_or(0.0f);
 }
 
 float InterpretationParametersDialog::GetThresholdNeg() const
 {
-  return ReadNumber(form_->threshold_neg_le);
+  return ReadNumber(form_->threshold_neg_le).value_or(0.0f);
 }
 
 float InterpretationParametersDialog::GetFixedId() const
 {
-  return ReadNumber(form_->fixed_id_le);
+  return ReadNumber(form_->fixed_id_le).value_or(0.0f);
 }
 
 bool InterpretationParametersDialog::GetUseFixedId() const
@@ -447,6 +499,8 @@ InterpretationInputs InterpretationParametersDialog::GetInterpretationInputs() c
 
 void InterpretationParametersDialog::OnGenerateInterpretation()
 {
+  if (RefusedNumbersShown())
+    return;
   try
   {
     InterpretationComputation(frame_, surveyKey_, GetInterpretationInputs()).Generate();

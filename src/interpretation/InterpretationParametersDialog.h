@@ -38,6 +38,8 @@ public:
   void SetInterpretationParameters(InterpretationParameters const& parameters);
   InterpretationParameters GetInterpretationParameters() const;
 
+  // The values the fields hold; a field whose text is no number reads 0, which
+  // OK and "Generate Interpretation" never take (they refuse such text first).
   int GetTotalFlowRate() const;
   float GetVPCF() const;
   float GetSlopePos() const;
@@ -84,8 +86,15 @@ private:
   // Writes a number with the given decimals and remembers the exact value.
   void WriteNumber(QLineEdit* edit, float value, int decimals);
   void WriteInteger(QLineEdit* edit, int value);
-  // The exact value while the text is the one written, else the parsed text.
-  float ReadNumber(QLineEdit const* edit) const;
+  // The exact value while the text is the one written, else the text read in
+  // the settings number format; nothing when the text is no such number.
+  std::optional<float> ReadNumber(QLineEdit const* edit) const;
+  // The surface rate: a whole number, 0 (no surface rate) when empty; nothing
+  // when the text is no whole number in the settings number format.
+  std::optional<int> ReadFlowRate() const;
+  // OK and "Generate Interpretation" take no field whose text is not read as
+  // shown: when there are any, a box names each of them and this returns true.
+  bool RefusedNumbersShown() const;
   std::shared_ptr<BaseDepthDataChannel const> PassChannel(LogPassIdentifier const& pass, QString const& name) const;
 
   std::unique_ptr<Ui_InterpretationParametersDialog> form_;

@@ -14,8 +14,10 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 
 #include <stdexcept>
 
@@ -67,6 +69,31 @@ constexpr FillMethod FILL_METHODS[] = {
 constexpr Qt::BrushStyle PATTERNS[] = {
   Qt::SolidPattern,  Qt::Dense1Pattern, Qt::Dense5Pattern,  Qt::Dense7Pattern,  Qt::HorPattern,
   Qt::VerPattern,    Qt::CrossPattern,  Qt::BDiagPattern,   Qt::FDiagPattern,   Qt::DiagCrossPattern,
+};
+
+// The editor of the value cells: a number field (text in another number
+// format stays visible and marked) whose text the cell takes only when it is a
+// number in the settings format; otherwise the cell keeps its previous value.
+class FillValueDelegate : public QStyledItemDelegate
+{
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, QStyleOptionViewItem const& /*option*/,
+                        QModelIndex const& /*index*/) const override
+  {
+    auto* edit = new QLineEdit(parent);
+    Corevantis::SetUpNumberField(edit);
+    return edit;
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel* model, QModelIndex const& index) const override
+  {
+    auto const* edit = qobject_cast<QLineEdit const*>(editor);
+    if (edit == nullptr || !edit->hasAcceptableInput())
+      return;
+    QStyledItemDelegate::setModelData(editor, model, index);
+  }
 };
 
 // Makes current the first entry whose data is the value; otherwise the first entry.
@@ -203,6 +230,7 @@ void UserDataViewProperties::currentIndexChanged(int index)
 void UserDataViewProperties::SetupTable()
 {
   ui_->fill_table->horizontalHeader()->setSectionResizeMode(NAME_COLUMN, QHeaderView::Stretch);
+  ui_->fill_table->setItemDelegateForColumn(VALUE_COLUMN, new FillValueDelegate(ui_->fill_table));
   for (FillAreaDefinition const& definition : frame_.GetAreaFillDefinitions(survey_key_, initial_name_)) {
     if (UDV_Contains(definition.curve_a, definition.curve_b))
       InsertRow(definition);

@@ -537,7 +537,8 @@ QString WellVolumesDialog::InvalidDepthFieldsText() const
   for (auto const& [field, name] : {std::pair<DepthInput const*, QString>{ui_->top_depth_le, QStringLiteral("Top")},
                                     std::pair<DepthInput const*, QString>{ui_->bottom_depth_le, QStringLiteral("Bottom")}})
     if (!field->GetDepth())
-      lines.append(QStringLiteral("%1 depth \"%2\" is not valid: enter a depth %3.").arg(name, field->text(), range));
+      lines.append(Corevantis::RefusedEntryText(name + QStringLiteral(" depth"), field->text(),
+                                                QStringLiteral("enter a depth ") + range));
   return lines.join(QLatin1Char('\n'));
 }
 

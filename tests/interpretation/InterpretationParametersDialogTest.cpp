@@ -186,19 +186,18 @@ TEST_F(InterpretationParametersDialogTest, KeepsTheExactValuesBehindTheRoundedTe
   EXPECT_EQ(stored.GetSpinnerMnem(), "SPIN");
   EXPECT_EQ(stored.GetCableSpeedMnem(), "LSPD");
 
-  // Edited texts are parsed; an unreadable one reads 0; formulas reopen as the defaults.
+  // Edited texts are read in the settings number format (a grouped surface
+  // rate too); formulas reopen as the defaults.
   {
     InterpretationParametersDialog dialog(*frame_, survey);
     Child<QLineEdit>(dialog, "slope_pos_le")->setText("0.05");
-    Child<QLineEdit>(dialog, "threshold_neg_le")->setText("abc");
     Child<QLineEdit>(dialog, "flow_rate_le")->setText("1,000");
     Child<QTextEdit>(dialog, "flow_velocity_expression_te")->setPlainText("cable_speed");
     Ok(dialog);
   }
   stored = frame_->GetInterpretationParameters(survey);
   EXPECT_TRUE(SameBits(stored.GetSlopePos(), 0.05f));
-  EXPECT_EQ(stored.GetThresholdNeg(), 0.0f);
-  EXPECT_EQ(stored.GetFlowRate(), 0);
+  EXPECT_EQ(stored.GetFlowRate(), 1000);
   EXPECT_TRUE(SameBits(stored.GetVpcf(), 0.8333f));
   {
     InterpretationParametersDialog dialog(*frame_, survey);
@@ -506,6 +505,102 @@ TEST_F(InterpretationParametersDialogTest, GeneratesFromTheInputsAndReportsFailu
   EXPECT_EQ(frame_->GetStorageKeys(survey), keys);
   EXPECT_EQ(frame_->GetUserViews(survey).size(), views);
   EXPECT_TRUE(dialog.result() != QDialog::Accepted);
+}
+
+TEST_F(InterpretationParametersDialogTest, OkAndGenerateRefuseTextThatIsNoNumberInTheSettingsFormat)
+{
+  // A typed text that is no number in the settings format is never taken as 0:
+  // OK and "Generate Interpretation" name the field, keep the text, store and
+  // compute nothing.
+  int const survey = NewSurvey("S1");
+  LoadPass("plt.las");
+  frame_->SetInterpretationZones(survey, {Zone(GenericInterval<Depth>(1000, 1010), "Z", QColor(Qt::yellow))});
+  InterpretationParameters const record = Record(2000, 0.83f, 0.05f, 3.0f);
+  frame_->SetInterpretationParameters(survey, record);
+  QString const usNumber = "enter a number written as 1,234.50.";
+  QString const commaNumber = "enter a number written as 1.234,50.";
+  struct Case
+  {
+    Separator_Selection format;
+    char const* field;
+    QString typed;
+    QString message;
+  };
+  QList<Case> const cases{
+      {US, "vpcf_le", "0,83", "VPCF \"0,83\" is not valid: " + usNumber},
+      {US, "threshold_pos_le", "1.2.3", "Threshold (+) \"1.2.3\" is not valid: " + usNumber},
+      {US, "threshold_neg_le", "-", "Threshold (-) \"-\" is not valid: " + usNumber},
+      {US, "slope_pos_le", "", "Slope (+) \"\" is not valid: " + usNumber},
+      {US, "slope_neg_le", "0,0,25", "Slope (-) \"0,0,25\" is not valid: " + usNumber},
+      {US, "fixed_id_le", "4,5", "Fixed internal diameter \"4,5\" is not valid: " + usNumber},
+      {US, "flow_rate_le", "12.5", "Surface Rate \"12.5\" is not valid: enter a whole number."},
+      {US, "flow_rate_le", "2000 bpd", "Surface Rate \"2000 bpd\" is not valid: enter a whole number."},
+      {INTERNATIONAL, "vpcf_le", "0.83", "VPCF \"0.83\" is not valid: " + commaNumber},
+      {INTERNATIONAL, "flow_rate_le", "2000,5", "Surface Rate \"2000,5\" is not valid: enter a whole number."},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(QString("%1 \"%2\"").arg(c.field, c.typed).toStdString());
+    UseUnitAndFormat(true, c.format);
+    auto const keys = frame_->GetStorageKeys(survey);
+    auto const views = frame_->GetUserViews(survey).size();
+    InterpretationParametersDialog dialog(*frame_, survey);
+    auto* edit = Child<QLineEdit>(dialog, c.field);
+    edit->clear();
+    QTest::keyClicks(edit, c.typed);
+    ASSERT_EQ(edit->text(), c.typed);
+    {
+      BoxWatch box;
+      Child<QPushButton>(dialog, "generate_interpretation_pb")->click();
+      EXPECT_EQ(box.Text(), c.message);
+    }
+    EXPECT_EQ(frame_->GetStorageKeys(survey), keys);
+    EXPECT_EQ(frame_->GetUserViews(survey).size(), views);
+    {
+      BoxWatch box;
+      Ok(dialog);
+      EXPECT_EQ(box.Text(), c.message);
+    }
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(edit->text(), c.typed);
+    InterpretationParameters const stored = frame_->GetInterpretationParameters(survey);
+    EXPECT_EQ(stored.GetFlowRate(), record.GetFlowRate());
+    EXPECT_TRUE(SameBits(stored.GetVpcf(), record.GetVpcf()));
+    EXPECT_TRUE(SameBits(stored.GetThresholdPos(), record.GetThresholdPos()));
+    EXPECT_TRUE(SameBits(stored.GetThresholdNeg(), record.GetThresholdNeg()));
+    EXPECT_TRUE(SameBits(stored.GetSlopePos(), record.GetSlopePos()));
+    EXPECT_TRUE(SameBits(stored.GetSlopeNeg(), record.GetSlopeNeg()));
+    EXPECT_TRUE(SameBits(stored.GetFixedIdValue(), record.GetFixedIdValue()));
+  }
+  UseUnitAndFormat(true, US);
+
+  // Every refused field is named, one line each.
+  {
+    InterpretationParametersDialog dialog(*frame_, survey);
+    Child<QLineEdit>(dialog, "vpcf_le")->setText("0,83");
+    Child<QLineEdit>(dialog, "slope_neg_le")->clear();
+    BoxWatch box;
+    Ok(dialog);
+    EXPECT_EQ(box.Text(), "VPCF \"0,83\" is not valid: " + usNumber + "\nSlope (-) \"\" is not valid: " + usNumber);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+  }
+
+  // The empty fields that mean "none" are taken: no surface rate, no fixed
+  // diameter (which "Generate Interpretation" then reports as such).
+  {
+    InterpretationParametersDialog dialog(*frame_, survey);
+    Child<QLineEdit>(dialog, "flow_rate_le")->clear();
+    Child<QLineEdit>(dialog, "fixed_id_le")->clear();
+    BoxWatch none;
+    Ok(dialog);
+    QTest::qWait(20);
+    EXPECT_EQ(none.Text(), "<none>");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  }
+  InterpretationParameters const stored = frame_->GetInterpretationParameters(survey);
+  EXPECT_EQ(stored.GetFlowRate(), 0);
+  EXPECT_EQ(stored.GetFixedIdValue(), 0.0f);
+  EXPECT_TRUE(SameBits(stored.GetVpcf(), 0.83f));
 }
 
 TEST_F(InterpretationParametersDialogTest, NumbersFollowTheSeparatorToggledWhileOpen)

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -218,12 +219,54 @@ TEST_F(UserPropertiesTest, ValuesKeepTheirPrecisionUnlessEdited)
   }
   EXPECT_EQ(Fills("U")[0].value, 0.1234f);
   EXPECT_EQ(Fills("U")[1].value, 2.5f);
+  SettingsSingleton::Instance()->SetSeparatorSelection(US);
+}
+
+TEST_F(UserPropertiesTest, ATypedValueThatIsNoNumberLeavesThePreviousValue)
+{
+  // The value cell's editor keeps the typed text visible and marked; the cell
+  // takes it only as a number in the settings format (decimal commas here),
+  // otherwise it keeps the value it had, never 0.
+  UserView("U", {0, 1});
+  SettingsSingleton::Instance()->SetSeparatorSelection(INTERNATIONAL);
+  struct Case
   {
+    QString typed;
+    QString shown;  // the cell after the edit
+    float stored;
+  };
+  QList<Case> const cases{
+      {"2.5", "0,12", 0.1234f},
+      {"", "0,12", 0.1234f},
+      {"1,2,5", "0,12", 0.1234f},
+      {"-", "0,12", 0.1234f},
+      {"2,5", "2,5", 2.5f},
+      {"-1.234,5", "-1.234,5", -1234.5f},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    frame_->SetAreaFillDefinitions(survey_, "U", {Fill("f", 0, 1, Qt::red, 0.1234f)});
     UserDataViewProperties dialog(*frame_, survey_, "U");
-    Table(dialog)->item(0, 1)->setText("nonsense");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTableWidget* table = Table(dialog);
+    table->setCurrentCell(0, 1);
+    table->editItem(table->item(0, 1));
+    auto* editor = table->viewport()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    QTest::keyClicks(editor, c.typed);
+    ASSERT_EQ(editor->text(), c.typed);
+    bool const taken = c.shown == c.typed;
+    EXPECT_EQ(editor->styleSheet().isEmpty(), taken);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // Moving on ends the edit whether Return took it or not.
+    table->setCurrentCell(0, 2);
+    EXPECT_EQ(table->item(0, 1)->text(), c.shown);
     dialog.accept();
+    ASSERT_EQ(Fills("U").size(), 1u);
+    EXPECT_EQ(Fills("U")[0].value, c.stored);
   }
-  EXPECT_EQ(Fills("U")[0].value, 0.0f);
   SettingsSingleton::Instance()->SetSeparatorSelection(US);
 }
 

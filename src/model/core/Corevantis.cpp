@@ -94,6 +94,11 @@ float StringToFloatType(QString const& text, bool* ok)
   return static_cast<float>(StringToDouble(text, ok));
 }
 
+QString RefusedEntryText(QString const& field, QString const& text, QString const& expected)
+{
+  return QStringLiteral("%1 \"%2\" is not valid: %3.").arg(field, text, expected);
+}
+
 QString DoubleToAscii(double value, int precision, bool scientific)
 {
   QString text = DoubleToString(value, precision, scientific);

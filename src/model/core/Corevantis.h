@@ -53,6 +53,10 @@ QString UngroupedNumberText(double value, char format, int precision);
 // own and is split and cleaned before it reaches this function.
 double StringToDouble(QString const& text, bool* ok);
 float StringToFloatType(QString const& text, bool* ok);
+// The line that tells the user why the text of a field was not taken, as
+// `Top depth "9000" is not valid: enter a depth from 0.00 to 8000.00 ft.`:
+// the field's name, its text and what it takes.
+QString RefusedEntryText(QString const& field, QString const& text, QString const& expected);
 
 // DoubleToString without narrow no-break spaces, for the clipboard.
 QString DoubleToAscii(double value, int precision, bool scientific);
