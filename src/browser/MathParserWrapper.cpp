@@ -5,6 +5,7 @@
 #include "model/DataChannelIdentifier.h"
 #include "model/StorageDataChannel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -114,12 +115,7 @@ std::shared_ptr<StorageDataChannel> MathParserWrapper::execute_datachannel_evalu
   ResampleDataChannels();
 
   BaseDepthDataChannel const& reference = *inputChannels[0];
-  auto result = std::make_shared<StorageDataChannel>(name);
-  HeaderRow row = reference.GetCurveInfo();
-  row.mnemonic = mnemonic;
-  row.unit = unit;
-  row.description = description;
-  result->SetCurveInfo(row);
+  auto result = StorageDataChannel::DerivedFrom(reference, name, mnemonic, unit, description);
 
   // Plain pointers into the inputs: the loop does no lookups.
   std::size_t const n = reference.size();
@@ -139,10 +135,7 @@ std::shared_ptr<StorageDataChannel> MathParserWrapper::execute_datachannel_evalu
     for (std::size_t j = 0; j < inputs; ++j)
       slot[j] = static_cast<double>(sources[j][i]);
     // No reading in an input the formula uses: no result at this sample.
-    bool missing = false;
-    for (std::size_t j : used)
-      missing = missing || std::isnan(slot[j]);
-    if (missing)
+    if (std::any_of(used.begin(), used.end(), [slot](std::size_t j) { return std::isnan(slot[j]); }))
     {
       result->push_back(std::numeric_limits<float>::quiet_NaN());
       continue;

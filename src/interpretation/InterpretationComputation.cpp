@@ -167,12 +167,8 @@ std::shared_ptr<StorageDataChannel> InterpretationComputation::CalculateAverageD
   for (std::size_t k = 1; k < channels.size(); ++k)
     columns.push_back(channels[k]->CopyAndResample(&reference));
 
-  auto average = std::make_shared<StorageDataChannel>("Average Caliper");
-  HeaderRow row = reference.GetCurveInfo();
-  row.mnemonic = "Dia";
-  row.unit = "in";
-  row.description = "Average diameter calculated using tool caliper readings";
-  average->SetCurveInfo(row);
+  auto average = StorageDataChannel::DerivedFrom(reference, "Average Caliper", "Dia", "in",
+                                                 "Average diameter calculated using tool caliper readings");
   std::size_t const n = reference.size();
   average->reserve(n);
   std::vector<float> readings(columns.size());

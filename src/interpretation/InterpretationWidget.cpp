@@ -18,9 +18,7 @@ namespace
 // A result in the settings format; "N/A" when no fit or diameter gave one.
 QString DisplayText(float value)
 {
-  if (!std::isfinite(value))
-    return "N/A";
-  return SettingsSingleton::Instance()->GetLocale().toString(static_cast<double>(value), 'g', 6);
+  return interpretation::ResultText(value, SettingsSingleton::Instance()->GetLocale(), 6);
 }
 } // namespace
 

@@ -156,11 +156,11 @@ float NanAwareMax(float a, float b)
   return b > a ? b : a;
 }
 
-QString ResultText(float value, QLocale const& locale)
+QString ResultText(float value, QLocale const& locale, int significant)
 {
   if (!std::isfinite(value))
     return "N/A";
-  return locale.toString(static_cast<double>(value), 'g', 3);
+  return locale.toString(static_cast<double>(value), 'g', significant);
 }
 
 float ApparentVelocity(float positiveIntercept, float negativeIntercept)

@@ -43,9 +43,9 @@ float ThresholdOf(Fit const& fit);
 float NanAwareMin(float a, float b);
 float NanAwareMax(float a, float b);
 
-// Text of a difference or R^2: "N/A" when it is not finite, else 'g' with 3
-// significant digits in the given locale.
-QString ResultText(float value, QLocale const& locale);
+// Text of a result (a difference, R^2, a quick-look value): "N/A" when it is
+// not finite, else 'g' with that many significant digits in the given locale.
+QString ResultText(float value, QLocale const& locale, int significant = 3);
 
 // Apparent fluid velocity from the two thresholds (+inf where a branch has no fit).
 float ApparentVelocity(float positiveIntercept, float negativeIntercept);

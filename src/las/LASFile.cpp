@@ -78,6 +78,14 @@ std::string AtLine(int line)
   return " (line " + std::to_string(line) + ")";
 }
 
+// The end of a message about a wrong index in the data: where to look, and the two indices.
+std::string LookAtIndexHint(double previous, double index)
+{
+  return "Consider opening the file in a text editor, go to the previous index time/depth and look for "
+         "errors. Previous index: " +
+         LasNumberText::Fixed6(previous) + "   Current index: " + LasNumberText::Fixed6(index);
+}
+
 // The direction of an index without a fixed step: set by the first two
 // values that differ, after which every value must keep it (equal neighbours
 // allowed). A value that split into several numbers, or rows out of order,
@@ -478,20 +486,15 @@ void LASFile::LoadAsciiData(std::istream& stream)
     if (step != 0.0)
     {
       if (std::fabs(index - previous - step) > 0.001)
-        throw std::logic_error(
-            " Incorrect consecutive index in LAS-File. Consider opening the file in a text "
-            "editor, go to the previous index time/depth and look for errors. Previous index: " +
-            LasNumberText::Fixed6(previous) + "   Current index: " + LasNumberText::Fixed6(index) +
-            "  Expected: " + LasNumberText::Fixed6(previous + step));
+        throw std::logic_error(" Incorrect consecutive index in LAS-File. " + LookAtIndexHint(previous, index) +
+                               "  Expected: " + LasNumberText::Fixed6(previous + step));
     }
     else if (!direction.Keeps(previous, index))
-      throw std::logic_error(
-          "Index out of order in LAS-File at data-row: " + std::to_string(rowsRead + 1) +
-          ". With STEP 0 the index must rise throughout or fall throughout. A value may have "
-          "split into several numbers (for example a time, a date or a decimal comma). Consider "
-          "opening the file in a text editor, go to the previous index time/depth and look for "
-          "errors. Previous index: " +
-          LasNumberText::Fixed6(previous) + "   Current index: " + LasNumberText::Fixed6(index));
+      throw std::logic_error("Index out of order in LAS-File at data-row: " + std::to_string(rowsRead + 1) +
+                             ". With STEP 0 the index must rise throughout or fall throughout. A value may "
+                             "have split into several numbers (for example a time, a date or a decimal "
+                             "comma). " +
+                             LookAtIndexHint(previous, index));
     found = scanner.FindNextNumber();
     for (int c = 0; c < columnCount; ++c)
     {

@@ -40,11 +40,6 @@ T Convert(std::string_view text, const char* name, bool whole = false)
 
 }  // namespace
 
-float LasNumberText::ToFloat(std::string_view text)
-{
-  return Convert<float>(text, "stof");
-}
-
 double LasNumberText::ToDouble(std::string_view text, const char* name)
 {
   return Convert<double>(text, name);
@@ -55,9 +50,9 @@ float LasNumberText::DataFloat(std::string_view text)
   return Convert<float>(text, "stof", true);
 }
 
-double LasNumberText::DataDouble(std::string_view text, const char* name)
+double LasNumberText::DataDouble(std::string_view text)
 {
-  return Convert<double>(text, name, true);
+  return Convert<double>(text, "stof", true);
 }
 
 std::string LasNumberText::Fixed6(double value)

@@ -32,6 +32,19 @@ StorageDataChannel::StorageDataChannel(QString const& name)
 {
 }
 
+std::shared_ptr<StorageDataChannel> StorageDataChannel::DerivedFrom(BaseDepthDataChannel const& reference,
+                                                                    QString const& name, QString const& mnemonic,
+                                                                    QString const& unit, QString const& description)
+{
+  auto channel = std::make_shared<StorageDataChannel>(name);
+  HeaderRow row = reference.GetCurveInfo();
+  row.mnemonic = mnemonic;
+  row.unit = unit;
+  row.description = description;
+  channel->SetCurveInfo(row);
+  return channel;
+}
+
 StorageDataChannel::StorageDataChannel(BaseDepthDataChannel const* source, int passNumber)
   : depth_(Require(source).GetDepth()), name_(CopyName(*source, passNumber))
 {

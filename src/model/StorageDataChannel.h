@@ -22,6 +22,11 @@ class StorageDataChannel : public BaseDepthDataChannel
 public:
   // Empty samples and an empty depth index; fill with push_back, then AddDepth.
   explicit StorageDataChannel(QString const& name);
+  // Empty, as above, with the header row of `reference` under another mnemonic,
+  // unit and description: a result computed on the reference's depths.
+  static std::shared_ptr<StorageDataChannel> DerivedFrom(BaseDepthDataChannel const& reference, QString const& name,
+                                                         QString const& mnemonic, QString const& unit,
+                                                         QString const& description);
   // Deep copy named "S" + survey key + "_L" + pass number + "_" + mnemonic.
   StorageDataChannel(BaseDepthDataChannel const* source, int passNumber);
   // Shares the samples (std::bad_weak_ptr when expired) and copies the index.
