@@ -53,8 +53,6 @@ InterpretationParametersDialog::InterpretationParametersDialog(DataFacade& frame
   for (QLineEdit* edit : {form_->vpcf_le, form_->threshold_pos_le, form_->threshold_neg_le, form_->slope_pos_le,
                           form_->slope_neg_le, form_->fixed_id_le})
     Corevantis::SetUpNumberField(edit);
-  Corevantis::SetUpWholeNumberField(form_->flow_rate_le, std::numeric_limits<int>::min(),
-                                    std::numeric_limits<int>::max());
   form_->flow_velocity_expression_te->setPlainText(DefaultFlowVelocityFormula());
   form_->flow_rate_expression_te->setPlainText(DefaultFlowRateFormula());
   InitializeDialog();

@@ -138,9 +138,9 @@ bool SameBits(double a, double b)
 
 TEST_F(CurveScaleDialogTest, FieldsShowTheScaleTheyHoldAndOkWithoutAnEditKeepsIt)
 {
-  // Each bound is shown as text that reads back to it (as the float it is, or
-  // as the double it is), and OK without an edit leaves both bits unchanged; an
-  // edit of one bound leaves the other as it was.
+  // Each bound is shown as text that reads back to it in the field's single
+  // precision, and OK without an edit leaves both bits unchanged (a double
+  // bound too); an edit of one bound leaves the other as it was.
   double const values[] = {1234567.0, 0.1234567, 0.1, static_cast<double>(0.1f), 1e-7, static_cast<double>(1e-7f),
                            3.4e38, static_cast<double>(3.4e38f), -2.5};
   for (Separator_Selection format : {US, INTERNATIONAL}) {
@@ -153,13 +153,12 @@ TEST_F(CurveScaleDialogTest, FieldsShowTheScaleTheyHoldAndOkWithoutAnEditKeepsIt
       user_->SetScales(records);
       {
         Dialog d(user_);
+        // A typed bound has single precision: the text reads back as the float
+        // nearest to the bound.
         for (auto [edit, bound] : {std::pair{d.left, value}, std::pair{d.right, other}}) {
           bool ok = false;
-          float const single = static_cast<float>(bound);
-          if (static_cast<double>(single) == bound)
-            EXPECT_EQ(Corevantis::StringToFloatType(edit->text(), &ok), single) << edit->text().toStdString();
-          else
-            EXPECT_EQ(Corevantis::StringToDouble(edit->text(), &ok), bound) << edit->text().toStdString();
+          EXPECT_EQ(Corevantis::StringToFloatType(edit->text(), &ok), static_cast<float>(bound))
+            << edit->text().toStdString();
           EXPECT_TRUE(ok);
         }
         d.Ok()->click();

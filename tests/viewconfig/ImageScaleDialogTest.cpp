@@ -75,15 +75,11 @@ protected:
     QApplication::processEvents();
   }
 
-  // Whether a bound's text reads back to it: as the float it is, or else as
-  // the double.
+  // Whether a bound's text reads back to it in the field's single precision.
   static bool ReadsBack(QString const& text, double bound)
   {
     bool ok = false;
-    float const single = static_cast<float>(bound);
-    if (static_cast<double>(single) == bound)
-      return Corevantis::StringToFloatType(text, &ok) == single && ok;
-    return Corevantis::StringToDouble(text, &ok) == bound && ok;
+    return Corevantis::StringToFloatType(text, &ok) == static_cast<float>(bound) && ok;
   }
 
   static void Type(QLineEdit* edit, QString const& text)

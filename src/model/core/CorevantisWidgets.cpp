@@ -109,9 +109,11 @@ void ShowNumber(QLineEdit* edit, float value)
 
 void ShowSinglePrecisionNumber(QLineEdit* edit, double value)
 {
+  // The text of the float the value reads as when typed; the value itself
+  // (a fit's double, say) stays behind it.
   float const single = static_cast<float>(value);
-  if (std::isfinite(value) && static_cast<double>(single) == value)
-    ShowNumber(edit, single);
+  if (std::isfinite(single))
+    ShowNumber(edit, ShortestNumberText(single), value);
   else
     ShowNumber(edit, value);
 }

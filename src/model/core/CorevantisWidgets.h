@@ -37,8 +37,10 @@ void SetUpWholeNumberField(QLineEdit* edit, qint64 bottom, qint64 top);
 void ShowNumber(QLineEdit* edit, double value);
 void ShowNumber(QLineEdit* edit, float value);
 void ShowNumber(QLineEdit* edit, QString const& text, double value);
-// For a field whose typed text is read in single precision: a value that is a
-// float is shown as the shortest text of that float ("0.1"), any other value
+// For a field whose typed text is read in single precision: the value is
+// shown as the shortest text of the float nearest to it ("0.1", "2.3" for a
+// fit's 2.3000000000000003), which reads back as that float; the value itself
+// stays behind the text (ShowNumber). A value beyond the float range is shown
 // as the shortest text of the double.
 void ShowSinglePrecisionNumber(QLineEdit* edit, double value);
 // Whether the field still holds the text that ShowNumber gave it.
