@@ -13,7 +13,7 @@
 DisplayedIntervalDialog::DisplayedIntervalDialog(bool overrideAutomaticInterval,
                                                  GenericInterval<Depth> const& interval)
     : QDialog(nullptr), ui_(std::make_unique<Ui_DisplayedIntervalDialog>()),
-      numberLocale_(SettingsSingleton::Instance()->GetLocale())
+      given_(interval), numberLocale_(SettingsSingleton::Instance()->GetLocale())
 {
   ui_->setupUi(this);
   for (QLineEdit* edit : {ui_->le_top_interval, ui_->le_bottom_interval})
@@ -29,8 +29,10 @@ DisplayedIntervalDialog::DisplayedIntervalDialog(bool overrideAutomaticInterval,
                              Length::GetSettingsDepthUnit() + QStringLiteral("]"));
   ui_->cb_override_interval->setChecked(overrideAutomaticInterval);
   ui_->gb_interval->setEnabled(overrideAutomaticInterval);
-  ui_->le_top_interval->setText(interval.top.GetString_settings_unit(2, false));
-  ui_->le_bottom_interval->setText(interval.bottom.GetString_settings_unit(2, false));
+  Corevantis::ShowNumber(ui_->le_top_interval, interval.top.GetString_settings_unit(2, false),
+                         interval.top.GetValue_settings_unit());
+  Corevantis::ShowNumber(ui_->le_bottom_interval, interval.bottom.GetString_settings_unit(2, false),
+                         interval.bottom.GetValue_settings_unit());
   UpdateOkButton();
 }
 
@@ -49,9 +51,19 @@ bool DisplayedIntervalDialog::GetOverrideAutomaticInterval() const
 
 GenericInterval<Depth> DisplayedIntervalDialog::GetTotalDisplayedInterval() const
 {
-  return GenericInterval<Depth>(
-      Depth(Length::FROM_SETTINGS_UNIT_STRING(ui_->le_top_interval->text(), nullptr)),
-      Depth(Length::FROM_SETTINGS_UNIT_STRING(ui_->le_bottom_interval->text(), nullptr)));
+  return GenericInterval<Depth>(FieldDepth(ui_->le_top_interval, given_.top, nullptr),
+                                FieldDepth(ui_->le_bottom_interval, given_.bottom, nullptr));
+}
+
+Depth DisplayedIntervalDialog::FieldDepth(QLineEdit const* edit, Depth const& given, bool* ok) const
+{
+  if (Corevantis::ShowsItsNumber(edit))
+  {
+    if (ok)
+      *ok = true;
+    return given;
+  }
+  return Depth(Length::FROM_SETTINGS_UNIT_STRING(edit->text(), ok));
 }
 
 void DisplayedIntervalDialog::UpdateOkButton()
@@ -64,9 +76,8 @@ void DisplayedIntervalDialog::UpdateOkButton()
     // A refused text (shown as such) is no depth, never 0.
     bool topOk = false;
     bool bottomOk = false;
-    const double top = Length::FROM_SETTINGS_UNIT_STRING(ui_->le_top_interval->text(), &topOk).GetValue_metric();
-    const double bottom =
-        Length::FROM_SETTINGS_UNIT_STRING(ui_->le_bottom_interval->text(), &bottomOk).GetValue_metric();
+    const double top = FieldDepth(ui_->le_top_interval, given_.top, &topOk).GetValue_metric();
+    const double bottom = FieldDepth(ui_->le_bottom_interval, given_.bottom, &bottomOk).GetValue_metric();
     acceptable = topOk && bottomOk && std::isfinite(top) && std::isfinite(bottom) && top < bottom;
   }
   ui_->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(acceptable);

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QLineEdit;
 class Ui_DisplayedIntervalDialog;
 
 // Asks whether a column window's total displayed interval is fixed by the user
@@ -25,7 +26,8 @@ public:
 
   bool GetOverrideAutomaticInterval() const;
   // Both ends read in the settings unit and number format; a text that is no
-  // number reads as 0.
+  // number reads as 0. An end whose field still shows the depth it was given
+  // (rounded to the shown decimals) is that depth exactly.
   GenericInterval<Depth> GetTotalDisplayedInterval() const;
 
 public slots:
@@ -36,7 +38,12 @@ public slots:
 private:
   void UpdateOkButton();
 
+  // One end: the depth given while its field shows it, else the field read.
+  Depth FieldDepth(QLineEdit const* edit, Depth const& given, bool* ok) const;
+
   std::unique_ptr<Ui_DisplayedIntervalDialog> ui_;
+  // The interval the dialog was given.
+  GenericInterval<Depth> given_;
   // The number format the fields were written in.
   QLocale numberLocale_;
 };

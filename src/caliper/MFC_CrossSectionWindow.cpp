@@ -2,6 +2,7 @@
 
 #include "caliper/MFC_CrossSection.h"
 #include "model/core/Corevantis.h"
+#include "model/core/CorevantisWidgets.h"
 #include "model/core/NumberValidator.h"
 #include "model/core/SettingsSingleton.h"
 
@@ -63,7 +64,7 @@ MFC_CrossSectionWindow::MFC_CrossSectionWindow(QString const& title,
   scaleField_ = new QLineEdit;
   scaleField_->setObjectName(QStringLiteral("scaleField"));
   scaleField_->setFixedWidth(fieldWidth);
-  scaleField_->setText(Corevantis::FloatTypeToString(2.0f * scaleRadius, 3, false));
+  WriteScaleField(scaleRadius);
   auto* applyScale = new QPushButton(QStringLiteral("Apply Scale"));
   auto* resetScale = new QPushButton(QStringLiteral("Reset Scale"));
   scaleRow->addWidget(scaleField_);
@@ -90,6 +91,7 @@ MFC_CrossSectionWindow::MFC_CrossSectionWindow(QString const& title,
   connect(usePipeData, &QCheckBox::stateChanged, crossSection_, &MFC_CrossSection::OnUsePipeDataChanged);
 
   usePipeData->setChecked(true);
+  // The default diameters are read as their texts are.
   idField_->setText(Corevantis::FloatTypeToString(3.958f, 3, false));
   odField_->setText(Corevantis::FloatTypeToString(4.5f, 3, false));
   fieldLocale_ = SettingsSingleton::Instance()->GetLocale();
@@ -115,8 +117,8 @@ void MFC_CrossSectionWindow::ApplyNominalDiameters()
 {
   bool idOk = false;
   bool odOk = false;
-  double const id = Corevantis::StringToDouble(idField_->text(), &idOk);
-  double const od = Corevantis::StringToDouble(odField_->text(), &odOk);
+  double const id = FieldValue(idField_, &idOk);
+  double const od = FieldValue(odField_, &odOk);
   if (!idOk || !odOk)
     return;
   crossSection_->SetNominalDiameters(Diameter(id), Diameter(od));
@@ -124,15 +126,31 @@ void MFC_CrossSectionWindow::ApplyNominalDiameters()
 
 void MFC_CrossSectionWindow::SetDiameters(double id, double od)
 {
-  idField_->setText(Corevantis::FloatTypeToString(static_cast<float>(id), 3, false));
-  odField_->setText(Corevantis::FloatTypeToString(static_cast<float>(od), 3, false));
+  ShowDiameter(idField_, id);
+  ShowDiameter(odField_, od);
   ApplyNominalDiameters();
+}
+
+void MFC_CrossSectionWindow::ShowDiameter(QLineEdit* field, double value)
+{
+  Corevantis::ShowNumber(field, Corevantis::FloatTypeToString(static_cast<float>(value), 3, false), value);
+}
+
+double MFC_CrossSectionWindow::FieldValue(QLineEdit const* field, bool* ok) const
+{
+  if (Corevantis::ShowsItsNumber(field))
+    return Corevantis::NumberFieldValue(field, ok);
+  return ParseField(field, fieldLocale_, ok);
 }
 
 std::pair<double, double> MFC_CrossSectionWindow::GetDiameters() const
 {
-  return {static_cast<double>(static_cast<float>(ParseField(idField_, fieldLocale_))),
-          static_cast<double>(static_cast<float>(ParseField(odField_, fieldLocale_)))};
+  auto const diameter = [this](QLineEdit const* field) {
+    // A typed diameter has single precision; a shown one stays as it was given.
+    double const value = FieldValue(field);
+    return Corevantis::ShowsItsNumber(field) ? value : static_cast<double>(static_cast<float>(value));
+  };
+  return {diameter(idField_), diameter(odField_)};
 }
 
 float MFC_CrossSectionWindow::GetScaleRadius() const
@@ -142,13 +160,14 @@ float MFC_CrossSectionWindow::GetScaleRadius() const
 
 void MFC_CrossSectionWindow::WriteScaleField(float scaleRadius)
 {
-  scaleField_->setText(Corevantis::FloatTypeToString(2.0f * scaleRadius, 3, false));
+  Corevantis::ShowNumber(scaleField_, Corevantis::FloatTypeToString(2.0f * scaleRadius, 3, false),
+                         2.0 * static_cast<double>(scaleRadius));
 }
 
 void MFC_CrossSectionWindow::OnSetScaleRadius()
 {
   bool ok = false;
-  float const radius = static_cast<float>(0.5 * ParseField(scaleField_, fieldLocale_, &ok));
+  float const radius = static_cast<float>(0.5 * FieldValue(scaleField_, &ok));
   // A scale of 0, below 0 or no number at all would put every finger at
   // infinity: refused.
   if (!ok || !std::isfinite(radius) || !(radius > 0.0f))
@@ -171,8 +190,11 @@ void MFC_CrossSectionWindow::OnSeparatorChanged()
   for (QLineEdit* field : {idField_, odField_, scaleField_})
   {
     bool ok = false;
-    double const value = ParseField(field, fieldLocale_, &ok);
-    if (ok)
+    bool const shown = Corevantis::ShowsItsNumber(field);
+    double const value = FieldValue(field, &ok);
+    if (shown)
+      ShowDiameter(field, value);
+    else if (ok)
       field->setText(Corevantis::FloatTypeToString(static_cast<float>(value), 3, false));
   }
   fieldLocale_ = SettingsSingleton::Instance()->GetLocale();

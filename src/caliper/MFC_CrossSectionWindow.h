@@ -31,7 +31,8 @@ public:
   // Writes both fields in the settings number format and applies them.
   void SetDiameters(double id, double od);
   // (ID, OD) as the fields read, each in single precision; 0 for a field that
-  // holds no number.
+  // holds no number. A field that still shows the diameter it was given
+  // (rounded to three decimals) gives that diameter exactly.
   std::pair<double, double> GetDiameters() const;
   // The plot's current scale radius (inches).
   float GetScaleRadius() const;
@@ -52,6 +53,11 @@ signals:
 private:
   void InstallValidator();
   void WriteScaleField(float scaleRadius);
+  // Shows a diameter at three decimals, keeping the value behind the text.
+  static void ShowDiameter(QLineEdit* field, double value);
+  // The value given to the field while it shows it, else its text read in the
+  // format the fields are written in.
+  double FieldValue(QLineEdit const* field, bool* ok = nullptr) const;
 
   MFC_CrossSection* crossSection_ = nullptr;
   QLineEdit* idField_ = nullptr;

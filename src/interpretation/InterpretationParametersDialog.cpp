@@ -290,6 +290,7 @@ void InterpretationParametersDialog::OnSeparatorChanged()
     else
       field.edit->setText(Corevantis::ReformatNumberText(field.edit->text(), numberLocale_));
   }
+  form_->flow_rate_le->setText(Corevantis::ReformatNumberText(form_->flow_rate_le->text(), numberLocale_));
   if (otherSurveyKey_ >= 0)
     SetOtherSurveyButtons(otherSurveyKey_);
   numberLocale_ = SettingsSingleton::Instance()->GetLocale();
@@ -362,9 +363,8 @@ std::optional<int> InterpretationParametersDialog::ReadFlowRate() const
   if (text.isEmpty())
     return 0;
   bool ok = false;
-  double const value = Corevantis::StringToDouble(text, &ok);
-  if (!ok || !std::isfinite(value) || value != std::trunc(value) || value < std::numeric_limits<int>::min() ||
-      value > std::numeric_limits<int>::max())
+  qint64 const value = Corevantis::StringToWholeNumber(text, &ok);
+  if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
     return std::nullopt;
   return static_cast<int>(value);
 }

@@ -34,8 +34,10 @@ InterpretationWidget::InterpretationWidget(DataFacade& frame, int surveyKey, QLi
     Corevantis::SetUpNumberField(edit);
   if (!caliper_->CaliperDataExist())
     ui_->internal_diameter_le->setText(tr("Data not available"));
-  ui_->vpcf_le->setText(
-    Corevantis::FloatTypeToString(frame_.GetInterpretationParameters(surveyKey_).GetVpcf(), 3, false));
+  // Shown at three decimals; the stored value stays behind the text until it
+  // is edited.
+  float const vpcf = frame_.GetInterpretationParameters(surveyKey_).GetVpcf();
+  Corevantis::ShowNumber(ui_->vpcf_le, Corevantis::FloatTypeToString(vpcf, 3, false), static_cast<double>(vpcf));
   connect(ui_->pushButton, &QPushButton::clicked, this, &InterpretationWidget::StoreVpcf);
   OnSelectedZoneChanged(0);
 }
@@ -96,7 +98,7 @@ void InterpretationWidget::RecalculateInterpretation()
   ui_->reynolds_number_le->setText(DisplayText(interpretation::ReynoldsNumber(apparentVelocity_, internalDiameter_)));
   bool vpcfOk = false;
   bool thresholdOk = false;
-  float const vpcf = Corevantis::StringToFloatType(ui_->vpcf_le->text(), &vpcfOk);
+  auto const vpcf = static_cast<float>(Corevantis::NumberFieldValue(ui_->vpcf_le, &vpcfOk, true));
   float const threshold = Corevantis::StringToFloatType(ui_->threshold_le->text(), &thresholdOk);
   // No flow rate from a refused input (its field is shown as refused).
   if (!vpcfOk || !thresholdOk)
@@ -112,7 +114,7 @@ void InterpretationWidget::OnSeparatorChanged()
 {
   // The typed inputs keep their numbers; the results are written again.
   for (QLineEdit* edit : {ui_->vpcf_le, ui_->threshold_le})
-    edit->setText(Corevantis::ReformatNumberText(edit->text(), numberLocale_));
+    Corevantis::ReformatNumberField(edit, numberLocale_);
   numberLocale_ = SettingsSingleton::Instance()->GetLocale();
   if (!ui_->apparent_velocity_le->text().isEmpty())
     ui_->apparent_velocity_le->setText(DisplayText(apparentVelocity_));
@@ -122,7 +124,7 @@ void InterpretationWidget::OnSeparatorChanged()
 void InterpretationWidget::StoreVpcf()
 {
   bool ok = false;
-  float const vpcf = Corevantis::StringToFloatType(ui_->vpcf_le->text(), &ok);
+  auto const vpcf = static_cast<float>(Corevantis::NumberFieldValue(ui_->vpcf_le, &ok, true));
   if (!ok)
     return;  // the stored value stays; the field shows that its text was refused
   InterpretationParameters parameters = frame_.GetInterpretationParameters(surveyKey_);

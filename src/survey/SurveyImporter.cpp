@@ -2,6 +2,7 @@
 
 #include "model/core/Corevantis.h"
 #include "model/core/Length.h"
+#include "model/core/NumberSpinBox.h"
 #include "model/core/SettingsSingleton.h"
 #include "survey/TextFile.h"
 #include "ui_SurveyImporter.h"
@@ -19,7 +20,15 @@
 SurveyImporter::SurveyImporter(QWidget* parent) : QDialog(parent), ui_(new Ui_SurveyImporter)
 {
   ui_->setupUi(this);
-  ui_->button_box->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
+  QPushButton* import = ui_->button_box->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
+  // A box that shows refused text ("2,5" for a line or a column) holds no
+  // number to import with: "Import" waits until every box holds one.
+  QList<WholeNumberSpinBox*> const boxes = {ui_->sb_first_data_line, ui_->sb_md, ui_->sb_incl, ui_->sb_azi};
+  for (WholeNumberSpinBox* box : boxes)
+    connect(box, &WholeNumberSpinBox::MarkedInvalidChanged_Signal, import, [import, boxes] {
+      import->setEnabled(std::none_of(boxes.begin(), boxes.end(),
+                                      [](WholeNumberSpinBox const* b) { return b->IsMarkedInvalid(); }));
+    });
   connect(ui_->pb_browse, &QPushButton::clicked, this, &SurveyImporter::BrowseClicked);
   BrowseClicked();
 }

@@ -4,8 +4,8 @@
 #include "display/views/BaseDataView.h"
 #include "display/views/ScaleItemParameters.h"
 #include "model/core/Corevantis.h"
+#include "model/core/CorevantisWidgets.h"
 #include "model/core/NumberValidator.h"
-#include "model/core/SettingsSingleton.h"
 
 #include "ui_ChannelsScaleWidget.h"
 
@@ -57,6 +57,13 @@ ChannelsScaleWidget::~ChannelsScaleWidget()
   delete ui_;
 }
 
+double ChannelsScaleWidget::Value(QLineEdit const* edit)
+{
+  // A bound the user typed has float precision; one shown and not edited is
+  // kept as it was.
+  return Corevantis::NumberFieldValue(edit, nullptr, true);
+}
+
 bool ChannelsScaleWidget::BothAcceptable() const
 {
   return ui_->min_le->hasAcceptableInput() && ui_->max_le->hasAcceptableInput();
@@ -67,9 +74,7 @@ void ChannelsScaleWidget::UpdateScaleVector(int index)
   // Equal values would give the curve a scale without width.
   if (index < 0 || static_cast<std::size_t>(index) >= records_.size() || !InputIsValid())
     return;
-  float const left = Corevantis::StringToFloatType(ui_->min_le->text(), nullptr);
-  float const right = Corevantis::StringToFloatType(ui_->max_le->text(), nullptr);
-  records_[static_cast<std::size_t>(index)]->scale = Interval(left, right);
+  records_[static_cast<std::size_t>(index)]->scale = Interval(Value(ui_->min_le), Value(ui_->max_le));
 }
 
 std::vector<std::shared_ptr<ScaleItemParameters>> ChannelsScaleWidget::GetScaleVector()
@@ -81,9 +86,8 @@ std::vector<std::shared_ptr<ScaleItemParameters>> ChannelsScaleWidget::GetScaleV
 void ChannelsScaleWidget::UpdateLineEdits(int cb_index)
 {
   ScaleItemParameters const& record = *records_.at(static_cast<std::size_t>(cb_index));
-  QLocale const& locale = SettingsSingleton::Instance()->GetLocale();
-  ui_->min_le->setText(locale.toString(record.scale.min, 'g', 6));
-  ui_->max_le->setText(locale.toString(record.scale.max, 'g', 6));
+  Corevantis::ShowSinglePrecisionNumber(ui_->min_le, record.scale.min);
+  Corevantis::ShowSinglePrecisionNumber(ui_->max_le, record.scale.max);
   ui_->label_unit->setText(record.header_row.unit);
   ui_->min_le->setStyleSheet(DEFAULT_INPUT_STYLE_SHEET);
   ui_->max_le->setStyleSheet(DEFAULT_INPUT_STYLE_SHEET);
@@ -102,8 +106,7 @@ void ChannelsScaleWidget::CurvesCBChanged(int index)
 bool ChannelsScaleWidget::InputIsValid() const
 {
   // Equal left and right values give a scale without width.
-  return BothAcceptable() && Corevantis::StringToFloatType(ui_->min_le->text(), nullptr) !=
-                               Corevantis::StringToFloatType(ui_->max_le->text(), nullptr);
+  return BothAcceptable() && Value(ui_->min_le) != Value(ui_->max_le);
 }
 
 void ChannelsScaleWidget::Validate(QLineEdit* edited)
@@ -131,8 +134,8 @@ void ChannelsScaleWidget::ApplyToRecords(bool similarOnly)
   // a scale without width.
   if (shown_index_ < 0 || static_cast<std::size_t>(shown_index_) >= records_.size() || !InputIsValid())
     return;
-  float const left = Corevantis::StringToFloatType(ui_->min_le->text(), nullptr);
-  float const right = Corevantis::StringToFloatType(ui_->max_le->text(), nullptr);
+  double const left = Value(ui_->min_le);
+  double const right = Value(ui_->max_le);
   QString const unit = records_[static_cast<std::size_t>(shown_index_)]->header_row.unit.toLower();
   for (std::shared_ptr<ScaleItemParameters> const& record : records_) {
     if (!similarOnly || record->header_row.unit.toLower() == unit)

@@ -48,6 +48,8 @@ public slots:
   void OnVisibleInterval();
 
 private:
+  // The value of a bound field (see Corevantis::NumberFieldValue).
+  static double Value(QLineEdit const* edit);
   bool BothAcceptable() const;
   // Both fields acceptable and their values different.
   bool InputIsValid() const;

@@ -4,8 +4,8 @@
 #include "display/views/BaseDataView.h"
 #include "display/views/ImageDataView.h"
 #include "model/core/Corevantis.h"
+#include "model/core/CorevantisWidgets.h"
 #include "model/core/NumberValidator.h"
-#include "model/core/SettingsSingleton.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -83,9 +83,8 @@ std::pair<double, double> BaseImageScaleWidget::GetCenterRadiusAndVariance() con
 
 void BaseImageScaleWidget::UpdateLineEdits()
 {
-  QLocale const& locale = SettingsSingleton::Instance()->GetLocale();
-  left_->setText(locale.toString(parameters_.scale.min, 'g', 6));
-  right_->setText(locale.toString(parameters_.scale.max, 'g', 6));
+  Corevantis::ShowSinglePrecisionNumber(left_, parameters_.scale.min);
+  Corevantis::ShowSinglePrecisionNumber(right_, parameters_.scale.max);
   unit_label_->setText(parameters_.header_row.unit);
   left_->setStyleSheet(NEUTRAL_INPUT_STYLE_SHEET);
   right_->setStyleSheet(NEUTRAL_INPUT_STYLE_SHEET);
@@ -93,8 +92,10 @@ void BaseImageScaleWidget::UpdateLineEdits()
 
 void BaseImageScaleWidget::UpdateScaleIntervalFromLineEdits()
 {
-  parameters_.scale = Interval(static_cast<double>(Corevantis::StringToFloatType(left_->text(), nullptr)),
-                               static_cast<double>(Corevantis::StringToFloatType(right_->text(), nullptr)));
+  // A typed bound has float precision; the other, shown and not edited, stays
+  // as it was.
+  parameters_.scale = Interval(Corevantis::NumberFieldValue(left_, nullptr, true),
+                               Corevantis::NumberFieldValue(right_, nullptr, true));
 }
 
 void BaseImageScaleWidget::OnLineEditEdited(QString const&)
@@ -104,8 +105,8 @@ void BaseImageScaleWidget::OnLineEditEdited(QString const&)
     return;
   // Both edits must hold numbers: an empty edit would otherwise count as 0.
   bool const acceptable = left_->hasAcceptableInput() && right_->hasAcceptableInput();
-  if (acceptable && Corevantis::StringToFloatType(left_->text(), nullptr) !=
-                      Corevantis::StringToFloatType(right_->text(), nullptr)) {
+  if (acceptable && Corevantis::NumberFieldValue(left_, nullptr, true) !=
+                      Corevantis::NumberFieldValue(right_, nullptr, true)) {
     edit->setStyleSheet(StyleSheet(Corevantis::VALID_INPUT_COLOR));
     UpdateScaleIntervalFromLineEdits();
     emit InputChange(true);

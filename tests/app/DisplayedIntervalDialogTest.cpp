@@ -57,6 +57,32 @@ TEST_F(DisplayedIntervalDialogTest, DepthsFollowAChangeOfNumberFormat)
   UseUnitAndFormat(true, US);
 }
 
+TEST_F(DisplayedIntervalDialogTest, OkWithoutAnEditKeepsTheDepthsBehindTheRoundedTexts)
+{
+  // Depths shown at two decimals in either unit come back exactly while their
+  // text is not edited (also after a change of format); an edited one is read.
+  GenericInterval<Depth> const given{1524.0000188, 1234.56789};
+  for (bool metric : {true, false})
+  {
+    SCOPED_TRACE(metric);
+    SetMetric(metric);
+    DisplayedIntervalDialog dialog(true, {given.top.GetValue_metric(), 1999.987654321});
+    Form const form = FormOf(dialog);
+    EXPECT_EQ(form.top->text(), metric ? "1,524.00" : "5,000.00");
+    EXPECT_TRUE(form.ok->isEnabled());
+    UseUnitAndFormat(metric, INTERNATIONAL);
+    dialog.OnSeparatorChanged();
+    GenericInterval<Depth> interval = dialog.GetTotalDisplayedInterval();
+    EXPECT_EQ(interval.top.GetValue_metric(), given.top.GetValue_metric());
+    EXPECT_EQ(interval.bottom.GetValue_metric(), 1999.987654321);
+    form.bottom->setText(metric ? "2000" : "6561,68");
+    interval = dialog.GetTotalDisplayedInterval();
+    EXPECT_EQ(interval.top.GetValue_metric(), given.top.GetValue_metric());
+    EXPECT_NEAR(interval.bottom.GetValue_metric(), 2000.0, 1e-3);
+  }
+  SetMetric(true);
+}
+
 TEST_F(DisplayedIntervalDialogTest, OpensWithTheIntervalItIsGivenInTheSettingsUnit)
 {
   struct Case

@@ -204,12 +204,40 @@ TEST_F(CrossSection, TheWindowIsLaidOutAndRelaysTheCursor)
 
   window.SetDiameters(6.276, 7.0);
   EXPECT_EQ(Field(window, "idField")->text(), "6.276");
-  EXPECT_EQ(window.GetDiameters(), (std::pair<double, double>(6.2760000228881836, 7.0)));
+  // Diameters given and not edited come back as given.
+  EXPECT_EQ(window.GetDiameters(), (std::pair<double, double>(6.276, 7.0)));
   EXPECT_NEAR(plot->GetNominalId().GetInch(), 6.276, 1e-6);
   // A field without number changes nothing.
   Field(window, "odField")->setText("");
   Button(window, "Apply Nominal Diameters")->click();
   EXPECT_EQ(plot->GetNominalOd().GetInch(), 7.0);
+}
+
+TEST_F(CrossSection, FieldsKeepTheValuesBehindTheirRoundedTexts)
+{
+  // Diameters and the scale are shown at three decimals; what the window hands
+  // on (a project save, "Apply Scale") without an edit is the value itself,
+  // also after a change of format. An edited field is read as typed.
+  auto values = std::make_shared<std::vector<float>>(40, 1.0f);
+  MFC_CrossSectionWindow window("W", values, 2.3456789f);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.SetDiameters(3.95834, 4.49996);
+  EXPECT_EQ(Field(window, "idField")->text(), "3.958");
+  EXPECT_EQ(Field(window, "odField")->text(), "4.500");
+  EXPECT_EQ(Field(window, "scaleField")->text(), "4.691");
+  EXPECT_EQ(window.GetDiameters(), (std::pair<double, double>(3.95834, 4.49996)));
+  Button(window, "Apply Scale")->click();
+  EXPECT_EQ(window.GetScaleRadius(), 2.3456789f);
+  UseUnitAndFormat(true, INTERNATIONAL);
+  window.OnSeparatorChanged();
+  EXPECT_EQ(Field(window, "idField")->text(), "3,958");
+  EXPECT_EQ(window.GetDiameters(), (std::pair<double, double>(3.95834, 4.49996)));
+  Button(window, "Apply Scale")->click();
+  EXPECT_EQ(window.GetScaleRadius(), 2.3456789f);
+  Enter(Field(window, "idField"), "3,96");
+  EXPECT_EQ(window.GetDiameters(), (std::pair<double, double>(static_cast<double>(3.96f), 4.49996)));
+  UseUnitAndFormat(true, US);
 }
 
 TEST_F(CrossSection, TheScaleFieldSetsTheReferenceCircle)

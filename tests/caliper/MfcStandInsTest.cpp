@@ -36,6 +36,6 @@ TEST(MfcStandInsTest, TheCrossSectionWindowKeepsTheNominalDiameters)
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.GetDiameters(), (std::pair<double, double>(3.958f, 4.5)));
   window.SetDiameters(6.276, 7.0);
-  EXPECT_EQ(window.GetDiameters(), (std::pair<double, double>(6.2760000228881836, 7.0)));
+  EXPECT_EQ(window.GetDiameters(), (std::pair<double, double>(6.276, 7.0)));
   EXPECT_EQ(window.GetScaleRadius(), 2.5f);
 }

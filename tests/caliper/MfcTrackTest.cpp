@@ -653,7 +653,8 @@ TEST_F(MfcTrackTest, ViewWithout3DWindowKeepsItsOwnColourScale)
   EXPECT_DOUBLE_EQ(record.nominal_id, static_cast<double>(3.958f));
   view->SetCrossSectionDiameterParameters(6.276, 7.0);
   MFC_DATAVIEW_STRUCT const again = view->WriteState_MFCaliperDataView();
-  EXPECT_DOUBLE_EQ(again.nominal_id, static_cast<double>(6.276f));
+  // Diameters given to the cross-section window are saved as given.
+  EXPECT_EQ(again.nominal_id, 6.276);
   EXPECT_DOUBLE_EQ(again.nominal_od, 7.0);
 }
 

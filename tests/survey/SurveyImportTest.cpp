@@ -5,9 +5,12 @@
 #include "survey/TextFile.h"
 
 #include "model/core/CoreTestSupport.h"
+#include "model/core/NumberSpinBox.h"
 #include "model/core/SettingsSingleton.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -240,6 +243,64 @@ TEST_F(SurveyImportTest, ImporterReadsTheChosenColumns)
   EXPECT_DOUBLE_EQ(swapped[2].md.GetValue_metric(), 1300 * 0.30480000376701355);
   EXPECT_EQ(swapped[2].inclination, 350.5f);
   EXPECT_EQ(swapped[2].azimuth, 2.f);
+}
+
+TEST_F(SurveyImportTest, LineAndColumnNumbersAreReadInTheSettingsFormat)
+{
+  // Typed line and column numbers: a decimal, a misplaced group separator or
+  // a sign is shown as refused and "Import" waits; a number grouped as the
+  // format groups is taken.
+  QString const path = Write("numbers.txt", "MD INCL AZI\n100 1 10\n200 2 20\n");
+  struct Case
+  {
+    Separator_Selection format;
+    const char* text;
+    bool refused;
+    int value;  // a refused text keeps the last number typed ("2" of "2,5"), never 25
+  };
+  Case const cases[] = {
+      {US, "2,5", true, 2},           {US, "2.5", true, 2},          {US, "-1", true, 0},
+      {US, "1,000", false, 1000},     {INTERNATIONAL, "2.5", true, 2}, {INTERNATIONAL, "2,5", true, 2},
+      {INTERNATIONAL, "1.000", false, 1000}, {ALTERNATIVE_INTERNATIONAL, "1 000", false, 1000},
+      {US, "2", false, 2},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.text) + " under " + std::to_string(int(c.format)));
+    UseUnitAndFormat(true, c.format);
+    std::unique_ptr<SurveyImporter> importer = OpenImporter(path);
+    importer->show();
+    QPushButton* import = nullptr;
+    for (QAbstractButton* button : importer->findChild<QDialogButtonBox*>("button_box")->buttons())
+      if (button->text() == "Import")
+        import = qobject_cast<QPushButton*>(button);
+    ASSERT_NE(import, nullptr);
+    auto* box = importer->findChild<WholeNumberSpinBox*>("sb_first_data_line");
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(box, QString::fromUtf8(c.text));
+    EXPECT_EQ(box->findChild<QLineEdit*>()->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(box->IsMarkedInvalid(), c.refused);
+    EXPECT_EQ(import->isEnabled(), !c.refused);
+    EXPECT_EQ(importer->GetHeadingsRowNumber(), c.value);
+    // A column number is read the same way.
+    auto* incl = importer->findChild<WholeNumberSpinBox*>("sb_incl");
+    incl->setFocus();
+    incl->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(incl, c.format == US ? "2.0" : "2,0");
+    EXPECT_TRUE(incl->IsMarkedInvalid());
+    EXPECT_FALSE(import->isEnabled());
+    EXPECT_EQ(importer->GetInclColumnNumber(), 2);
+  }
+  // The numbers read reach the import.
+  UseUnitAndFormat(true, INTERNATIONAL);
+  std::unique_ptr<SurveyImporter> importer = OpenImporter(path);
+  auto* box = importer->findChild<WholeNumberSpinBox*>("sb_first_data_line");
+  box->findChild<QLineEdit*>()->selectAll();
+  QTest::keyClicks(box, "3");
+  std::vector<DirectionalSurveyItem> const expected{{Depth(200), 2.f, 20.f}};
+  EXPECT_EQ(importer->GetSurvey(), expected);
 }
 
 TEST_F(SurveyImportTest, SeparatorChoice)

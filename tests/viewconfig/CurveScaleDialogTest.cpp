@@ -6,6 +6,8 @@
 #include "display/views/ScaleItemParameters.h"
 #include "viewconfig/BaseScaleDialog.h"
 #include "viewconfig/ChannelsScaleWidget.h"
+#include "model/core/Corevantis.h"
+#include "model/core/SettingsSingleton.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +127,60 @@ TEST_F(CurveScaleDialogTest, ReversedScaleReachesTheTrackAndTextReadsBack)
   EXPECT_EQ(again.left->text(), "100");
   EXPECT_EQ(again.right->text(), "0.1");
   EXPECT_EQ(again.left->styleSheet(), kDefault);
+}
+
+// Whether two doubles have the same bits (0.1 and the float nearest to it
+// differ; -0 and 0 differ).
+bool SameBits(double a, double b)
+{
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST_F(CurveScaleDialogTest, FieldsShowTheScaleTheyHoldAndOkWithoutAnEditKeepsIt)
+{
+  // Each bound is shown as text that reads back to it in the field's single
+  // precision, and OK without an edit leaves both bits unchanged (a double
+  // bound too); an edit of one bound leaves the other as it was.
+  double const values[] = {1234567.0, 0.1234567, 0.1, static_cast<double>(0.1f), 1e-7, static_cast<double>(1e-7f),
+                           3.4e38, static_cast<double>(3.4e38f), -2.5};
+  for (Separator_Selection format : {US, INTERNATIONAL}) {
+    SettingsSingleton::Instance()->SetSeparatorSelection(format);
+    for (double value : values) {
+      SCOPED_TRACE(std::to_string(value) + " under " + std::to_string(int(format)));
+      double const other = value == -2.5 ? 7.0 : -value;
+      auto records = user_->GetScales();
+      records.at(0)->scale = Interval(value, other);
+      user_->SetScales(records);
+      {
+        Dialog d(user_);
+        // A typed bound has single precision: the text reads back as the float
+        // nearest to the bound.
+        for (auto [edit, bound] : {std::pair{d.left, value}, std::pair{d.right, other}}) {
+          bool ok = false;
+          EXPECT_EQ(Corevantis::StringToFloatType(edit->text(), &ok), static_cast<float>(bound))
+            << edit->text().toStdString();
+          EXPECT_TRUE(ok);
+        }
+        d.Ok()->click();
+      }
+      EXPECT_TRUE(SameBits(TrackScale(0).min, value));
+      EXPECT_TRUE(SameBits(TrackScale(0).max, other));
+      {
+        Dialog d(user_);
+        Type(d.left, "3");
+        d.Ok()->click();
+      }
+      EXPECT_EQ(TrackScale(0).min, 3.0);
+      EXPECT_TRUE(SameBits(TrackScale(0).max, other));
+    }
+  }
+  SettingsSingleton::Instance()->SetSeparatorSelection(US);
+  auto records = user_->GetScales();
+  records.at(0)->scale = Interval(1234567.0, 0.1234567);
+  user_->SetScales(records);
+  Dialog d(user_);
+  EXPECT_EQ(d.left->text(), "1,234,567");
+  EXPECT_EQ(d.right->text(), "0.1234567");
 }
 
 TEST_F(CurveScaleDialogTest, ApplyToSimilarAndAllCurves)

@@ -13,6 +13,8 @@
 #include "viewconfig/ImageScaleDialog.h"
 #include "viewconfig/ImageScaleWidget.h"
 #include "viewconfig/StepChart.h"
+#include "model/core/Corevantis.h"
+#include "model/core/SettingsSingleton.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,6 +73,13 @@ protected:
     ASSERT_TRUE(QTest::qWaitFor([this] { return !view_->GetElementRowValues().empty() && !view_->GetRenderJob(); },
                                 30000));
     QApplication::processEvents();
+  }
+
+  // Whether a bound's text reads back to it in the field's single precision.
+  static bool ReadsBack(QString const& text, double bound)
+  {
+    bool ok = false;
+    return Corevantis::StringToFloatType(text, &ok) == static_cast<float>(bound) && ok;
   }
 
   static void Type(QLineEdit* edit, QString const& text)
@@ -150,6 +159,33 @@ TEST_F(ImageScaleDialogTest, AcceptedInputMovesTheBandAndApplyWritesIt)
   EXPECT_EQ(view_->GetColorScaleName(), "Blue-Green-Red");
 }
 
+TEST_F(ImageScaleDialogTest, OkWithoutAnEditKeepsTheIntervalExactly)
+{
+  for (Separator_Selection format : {US, INTERNATIONAL}) {
+    SCOPED_TRACE(int(format));
+    SettingsSingleton::Instance()->SetSeparatorSelection(format);
+    Interval const interval(1234567.0, 0.1234567);
+    SetInterval(interval);
+    {
+      ImageScaleDialog dialog(frame_, frame_, view_);
+      EXPECT_TRUE(ReadsBack(dialog.GetScaleWidget()->GetLeftEdit()->text(), interval.min));
+      EXPECT_TRUE(ReadsBack(dialog.GetScaleWidget()->GetRightEdit()->text(), interval.max));
+      dialog.GetButtonBox()->button(QDialogButtonBox::Ok)->click();
+    }
+    EXPECT_EQ(view_->GetScaleInterval().min, interval.min);
+    EXPECT_EQ(view_->GetScaleInterval().max, interval.max);
+    {
+      // Editing one bound leaves the other as it was.
+      ImageScaleDialog dialog(frame_, frame_, view_);
+      Type(dialog.GetScaleWidget()->GetLeftEdit(), "5");
+      dialog.GetButtonBox()->button(QDialogButtonBox::Ok)->click();
+    }
+    EXPECT_EQ(view_->GetScaleInterval().min, 5.0);
+    EXPECT_EQ(view_->GetScaleInterval().max, interval.max);
+  }
+  SettingsSingleton::Instance()->SetSeparatorSelection(US);
+}
+
 TEST_F(ImageScaleDialogTest, FitsTakeThePercentilesOfTheTrack)
 {
   ShowPicture();
@@ -170,9 +206,10 @@ TEST_F(ImageScaleDialogTest, FitsTakeThePercentilesOfTheTrack)
         button->click();
     ASSERT_EQ(spy.count(), 1);
     EXPECT_TRUE(spy.front().at(0).toBool());
-    QLocale const& locale = SettingsSingleton::Instance()->GetLocale();
-    EXPECT_EQ(panel->GetLeftEdit()->text(), locale.toString(expected.min, 'g', 6));
-    EXPECT_EQ(panel->GetRightEdit()->text(), locale.toString(expected.max, 'g', 6));
+    // The fitted bounds are shown as texts that read back to them.
+    EXPECT_TRUE(ReadsBack(panel->GetLeftEdit()->text(), expected.min)) << panel->GetLeftEdit()->text().toStdString();
+    EXPECT_TRUE(ReadsBack(panel->GetRightEdit()->text(), expected.max)) << panel->GetRightEdit()->text().toStdString();
+    EXPECT_EQ(panel->GetScaleItemParameters().scale, expected);
     EXPECT_EQ(panel->GetLeftEdit()->styleSheet(), kNeutral);
     EXPECT_EQ(panel->GetRightEdit()->styleSheet(), kNeutral);
     EXPECT_EQ(dialog.GetChart()->GetOverlayLow(), static_cast<float>(expected.min));

@@ -1,5 +1,6 @@
 #include "display/column/PdfDialog.h"
 
+#include "model/core/Corevantis.h"
 #include "model/core/CorevantisWidgets.h"
 
 #include "ui_PdfDialog.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QIntValidator>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -46,8 +46,9 @@ PdfDialog::PdfDialog(QWidget* parent, QString const& projectFilePath)
 
   connect(ui_->browse_pb, &QPushButton::clicked, this, &PdfDialog::OnBrowseButtonClick);
 
-  // A scale of 0 or below has no page height: only 1 and above are accepted.
-  ui_->scale_le->setValidator(new QIntValidator(1, INT_MAX, ui_->scale_le));
+  // A scale of 0 or below has no page height: only 1 and above are accepted,
+  // in the settings number format; a decimal or a sign is shown as refused.
+  Corevantis::SetUpWholeNumberField(ui_->scale_le, 1, INT_MAX);
   connect(ui_->scale_le, &QLineEdit::textChanged, this, [this] { UpdateOkButton(); });
   UpdateOkButton();
 
@@ -77,9 +78,11 @@ QString PdfDialog::GetFullFilename() const
 
 int PdfDialog::GetScale() const
 {
-  bool ok = false;
-  int const scale = ui_->scale_le->text().toInt(&ok, 10);
-  return ok ? scale : 0;
+  QString text = ui_->scale_le->text();
+  int position = 0;
+  if (ui_->scale_le->validator()->validate(text, position) != QValidator::Acceptable)
+    return 0;
+  return static_cast<int>(Corevantis::StringToWholeNumber(text, nullptr));
 }
 
 PdfInterval PdfDialog::GetExportInterval() const

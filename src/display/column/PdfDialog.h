@@ -20,7 +20,8 @@ public:
   // Shows folder/name, with ".pdf" appended when the name has another suffix.
   void SetFilename(QString const& folder, QString const& name);
   QString GetFullFilename() const;
-  // The scale's N; 0 when the field holds no number.
+  // The scale's N, a whole number from 1 up in the settings number format; 0
+  // when the field holds anything else.
   int GetScale() const;
   PdfInterval GetExportInterval() const;
 

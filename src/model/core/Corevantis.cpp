@@ -53,6 +53,31 @@ std::size_t PercentilePosition(std::size_t count, float fraction)
   return static_cast<std::size_t>(position);
 }
 
+// The locale's exponent symbol written as the small e of the program's texts.
+QString SmallExponent(QString text, QLocale const& locale)
+{
+  text.replace(locale.exponential(), QStringLiteral("e"));
+  return text;
+}
+
+// The fewest decimals ('e' or 'f') with which a finite float's text in the
+// settings locale reads back as that float through StringToFloatType. Nine
+// significant digits always do.
+int ShortestFloatDigits(float value, char format)
+{
+  const QLocale& locale = SettingsSingleton::Instance()->GetLocale();
+  const int first = 0;
+  const int last = format == 'f' ? 60 : 8;
+  for (int digits = first; digits < last; ++digits)
+  {
+    bool ok = false;
+    const double read = locale.toDouble(locale.toString(static_cast<double>(value), format, digits), &ok);
+    if (ok && static_cast<float>(read) == value)
+      return digits;
+  }
+  return last;
+}
+
 }  // namespace
 
 QString DoubleToString(double value, int precision, bool scientific)
@@ -76,7 +101,27 @@ QString UngroupedNumberText(double value, char format, int precision)
 
 QString FloatTypeToString(float value, int precision, bool scientific)
 {
+  if (precision < 0 && std::isfinite(value))
+    return DoubleToString(static_cast<double>(value), ShortestFloatDigits(value, scientific ? 'e' : 'f'), scientific);
   return DoubleToString(static_cast<double>(value), precision, scientific);
+}
+
+QString ShortestNumberText(double value)
+{
+  const QLocale& locale = SettingsSingleton::Instance()->GetLocale();
+  return SmallExponent(locale.toString(value, 'g', QLocale::FloatingPointShortest), locale);
+}
+
+QString ShortestNumberText(float value)
+{
+  const QLocale& locale = SettingsSingleton::Instance()->GetLocale();
+  if (!std::isfinite(value))
+    return locale.toString(static_cast<double>(value));
+  // As for a double: plain or exponent notation, whichever is shorter.
+  const QString plain = locale.toString(static_cast<double>(value), 'f', ShortestFloatDigits(value, 'f'));
+  const QString exponent =
+      SmallExponent(locale.toString(static_cast<double>(value), 'e', ShortestFloatDigits(value, 'e')), locale);
+  return exponent.size() < plain.size() ? exponent : plain;
 }
 
 double StringToDouble(QString const& text, bool* ok)
@@ -92,6 +137,16 @@ double StringToDouble(QString const& text, bool* ok)
 float StringToFloatType(QString const& text, bool* ok)
 {
   return static_cast<float>(StringToDouble(text, ok));
+}
+
+qint64 StringToWholeNumber(QString const& text, bool* ok)
+{
+  const QLocale locale = SettingsSingleton::Instance()->GetLocale();
+  bool parsed = false;
+  const qint64 value = locale.toLongLong(text, &parsed);
+  if (ok)
+    *ok = parsed;
+  return parsed ? value : 0;
 }
 
 QString RefusedEntryText(QString const& field, QString const& text, QString const& expected)

@@ -36,7 +36,17 @@ extern const QColor CALCULATED_DEPTHS_BACKGROUND_COLOR;
 // precision gives the shortest text that reads back as the same number;
 // `scientific` selects exponent notation.
 QString DoubleToString(double value, int precision, bool scientific);
+// For a single-precision value a negative precision gives the shortest text
+// that StringToFloatType reads back as the same float.
 QString FloatTypeToString(float value, int precision, bool scientific);
+// The text that a number field shows for a value it holds: the shortest text
+// in the settings locale that reads back as exactly that value
+// (StringToDouble for a double, StringToFloatType for a float), with group
+// separators, in exponent notation (small e) where that is shorter
+// ("1,234,567", "0.1", "1e-07", "3.4e+38"). A value that is no finite number
+// gives the locale's text for it.
+QString ShortestNumberText(double value);
+QString ShortestNumberText(float value);
 // Text of a number in the settings locale without group separators (labels,
 // read-outs and explanations that write "1234,5"); format and precision as
 // QLocale::toString takes them.
@@ -53,6 +63,12 @@ QString UngroupedNumberText(double value, char format, int precision);
 // own and is split and cleaned before it reaches this function.
 double StringToDouble(QString const& text, bool* ok);
 float StringToFloatType(QString const& text, bool* ok);
+// Reads a whole number typed by the user by the same rules: digits with group
+// separators only where the settings format writes them ("1,000" with decimal
+// points, "1.000" with decimal commas) and an optional sign. A decimal
+// separator, an exponent or any other text is refused (`ok` false, result 0),
+// never read as another number ("2,25" is not 225).
+qint64 StringToWholeNumber(QString const& text, bool* ok);
 // The line that tells the user why the text of a field was not taken, as
 // `Top depth "9000" is not valid: enter a depth from 0.00 to 8000.00 ft.`:
 // the field's name, its text and what it takes.

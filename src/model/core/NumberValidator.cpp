@@ -39,6 +39,28 @@ NumberValidator::NumberValidator(double bottom, double top, int decimals, QObjec
   setLocale(SettingsSingleton::Instance()->GetLocale());
 }
 
+NumberValidator* NumberValidator::WholeNumbers(qint64 bottom, qint64 top, QObject* parent)
+{
+  auto* validator = new NumberValidator(static_cast<double>(bottom), static_cast<double>(top), 0, parent);
+  validator->whole_numbers_ = true;
+  validator->whole_bottom_ = bottom;
+  validator->whole_top_ = top;
+  return validator;
+}
+
+QValidator::State NumberValidator::TypedWholeNumberState(QString const& text, qint64 bottom, qint64 top)
+{
+  QLocale const& locale = SettingsSingleton::Instance()->GetLocale();
+  for (QChar const c : text)
+    if (!IsNumberCharacter(c, locale))
+      return Invalid;
+  bool ok = false;
+  qint64 const value = Corevantis::StringToWholeNumber(text, &ok);
+  if (!ok || value < bottom || value > top)
+    return Intermediate;
+  return Acceptable;
+}
+
 QValidator::State NumberValidator::TypedNumberState(QString const& text, double bottom, double top, int decimals,
                                                     bool exponent)
 {
@@ -64,6 +86,8 @@ QValidator::State NumberValidator::TypedNumberState(QString const& text, double 
 
 QValidator::State NumberValidator::validate(QString& text, int& /*position*/) const
 {
+  if (whole_numbers_)
+    return TypedWholeNumberState(text, whole_bottom_, whole_top_);
   return TypedNumberState(text, bottom(), top(), decimals(), notation() == ScientificNotation);
 }
 

@@ -28,6 +28,22 @@ int BaseTable::AddRow()
   return row;
 }
 
+namespace {
+
+// The text a number cell was given and the value behind it (in the settings
+// unit, or a depth in metres).
+constexpr int SHOWN_TEXT_ROLE = Qt::UserRole + 101;
+constexpr int SHOWN_VALUE_ROLE = Qt::UserRole + 102;
+constexpr int SHOWN_DEPTH_ROLE = Qt::UserRole + 103;
+
+// Whether the cell still shows the text it was given with a value in `role`.
+bool ShowsItsValue(QTableWidgetItem const* cell, int role)
+{
+  return cell->data(role).isValid() && cell->data(SHOWN_TEXT_ROLE).toString() == cell->text();
+}
+
+}  // namespace
+
 QTableWidgetItem* BaseTable::InsertStringItem(int row, int column, QString const& text)
 {
   auto* item = new QTableWidgetItem(text);
@@ -35,9 +51,22 @@ QTableWidgetItem* BaseTable::InsertStringItem(int row, int column, QString const
   return item;
 }
 
-QTableWidgetItem* BaseTable::InsertFloatItem(int row, int column, float value, int precision)
+QTableWidgetItem* BaseTable::InsertFloatItem(int row, int column, double value, int precision)
 {
-  return InsertStringItem(row, column, Corevantis::FloatTypeToString(value, precision, false));
+  QString const text = Corevantis::FloatTypeToString(static_cast<float>(value), precision, false);
+  QTableWidgetItem* cell = InsertStringItem(row, column, text);
+  cell->setData(SHOWN_TEXT_ROLE, text);
+  cell->setData(SHOWN_VALUE_ROLE, value);
+  return cell;
+}
+
+QTableWidgetItem* BaseTable::InsertDepthItem(int row, int column, Depth const& depth)
+{
+  QString const text = Corevantis::FloatTypeToString(static_cast<float>(depth.GetValue_settings_unit()), 2, false);
+  QTableWidgetItem* cell = InsertStringItem(row, column, text);
+  cell->setData(SHOWN_TEXT_ROLE, text);
+  cell->setData(SHOWN_DEPTH_ROLE, depth.GetValue_metric());
+  return cell;
 }
 
 void BaseTable::ColorCodeItem(int row, int column, bool valid) const
@@ -57,6 +86,11 @@ double BaseTable::ItemToDouble(int row, int column, bool* error, QString& errorT
   if (cell == nullptr)
     NoTableItemError(row + 1, column + 1);
   QString const text = cell->text();
+  if (ShowsItsValue(cell, SHOWN_VALUE_ROLE))
+  {
+    ColorCodeItem(row, column, true);
+    return cell->data(SHOWN_VALUE_ROLE).toDouble();
+  }
   bool ok = false;
   double const value = Corevantis::StringToFloatType(text, &ok);
   ColorCodeItem(row, column, ok);
@@ -72,6 +106,12 @@ double BaseTable::ItemToDouble(int row, int column, bool* error, QString& errorT
 
 Depth BaseTable::ItemToDepth(int row, int column, bool* error, QString& errorText) const
 {
+  QTableWidgetItem const* cell = item(row, column);
+  if (cell != nullptr && ShowsItsValue(cell, SHOWN_DEPTH_ROLE))
+  {
+    ColorCodeItem(row, column, true);
+    return Depth(cell->data(SHOWN_DEPTH_ROLE).toDouble());
+  }
   return Depth(Length::FROM_SETTINGS_UNIT(ItemToDouble(row, column, error, errorText)));
 }
 

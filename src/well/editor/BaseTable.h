@@ -32,8 +32,13 @@ public:
   virtual void CopyData();
 
   QTableWidgetItem* InsertStringItem(int row, int column, QString const& text);
-  // The value in the settings number format with `precision` decimals.
-  QTableWidgetItem* InsertFloatItem(int row, int column, float value, int precision);
+  // The value in the settings number format with `precision` decimals, shown
+  // in single precision. While the cell keeps that text, ItemToDouble gives
+  // back the value itself, not its rounded text.
+  QTableWidgetItem* InsertFloatItem(int row, int column, double value, int precision);
+  // A depth in the settings depth unit with two decimals; while the cell keeps
+  // that text, ItemToDepth gives back the depth itself.
+  QTableWidgetItem* InsertDepthItem(int row, int column, Depth const& depth);
 
   // Clears the cell's background when valid, fills it with the invalid-input
   // colour when not.

@@ -55,10 +55,10 @@ void PipeTable::AddEmptyRow()
 
 void PipeTable::InsertPipe(int row, Pipe const& pipe)
 {
-  InsertFloatItem(row, 0, static_cast<float>(pipe.depth.top.GetValue_settings_unit()), 2);
-  InsertFloatItem(row, 1, static_cast<float>(pipe.depth.bottom.GetValue_settings_unit()), 2);
-  InsertFloatItem(row, 2, static_cast<float>(pipe.od.GetInch()), 3);
-  InsertFloatItem(row, 3, static_cast<float>(pipe.id.GetInch()), 3);
+  InsertDepthItem(row, 0, pipe.depth.top);
+  InsertDepthItem(row, 1, pipe.depth.bottom);
+  InsertFloatItem(row, 2, pipe.od.GetInch(), 3);
+  InsertFloatItem(row, 3, pipe.id.GetInch(), 3);
   InsertFloatItem(row, 4, pipe.weight, 2);
   setCellWidget(row, 5, GenerateCheckBoxWidget(pipe.is_tubing));
   InsertStringItem(row, 6, pipe.description);

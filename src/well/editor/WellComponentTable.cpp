@@ -60,6 +60,10 @@ bool WellComponentModel::setData(QModelIndex const& index, QVariant const& value
 {
   if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || index.row() >= rowCount())
     return false;
+  // An editor closed on the text it was given (a rounded number) leaves the
+  // value as it is.
+  if (value.toString() == data(index, Qt::EditRole).toString())
+    return true;
   auto& component = rows_[index.row()];
   switch (index.column()) {
     case 0:

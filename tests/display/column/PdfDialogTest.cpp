@@ -1,6 +1,7 @@
 #include "display/column/PdfDialog.h"
 
 #include "model/core/Corevantis.h"
+#include "model/core/SettingsSingleton.h"
 
 #include "ui_PdfDialog.h"
 
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -109,6 +111,41 @@ TEST_F(PdfDialogTest, ScaleFieldGatesOk)
   }
   dialog.GetUi()->scale_le->setText("");
   EXPECT_EQ(dialog.GetScale(), 0);
+}
+
+TEST_F(PdfDialogTest, ScaleIsReadInTheSettingsNumberFormat)
+{
+  // Typed key by key: every key stays in the field, a text that is no whole
+  // number of 1 and above in the settings format is marked and OK refuses it;
+  // otherwise OK takes the number the text is in that format.
+  struct Case
+  {
+    Separator_Selection format;
+    const char* text;
+    int scale;  // 0: refused
+  };
+  Case const cases[] = {
+      {US, "200", 200},          {US, "1,000", 1000},       {US, "2.25", 0},
+      {US, "1.000", 0},          {US, "2,25", 0},           {US, "-5", 0},
+      {US, "0", 0},              {US, "1e3", 0},            {INTERNATIONAL, "1.000", 1000},
+      {INTERNATIONAL, "2,25", 0}, {INTERNATIONAL, "1,000", 0}, {INTERNATIONAL, "2.25", 0},
+      {INTERNATIONAL, "-5", 0},  {INTERNATIONAL, "240", 240}, {ALTERNATIVE_INTERNATIONAL, "1 000", 1000},
+      {ALTERNATIVE_INTERNATIONAL, "2,5", 0},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.text) + " under " + std::to_string(int(c.format)));
+    SettingsSingleton::Instance()->SetSeparatorSelection(c.format);
+    PdfDialog dialog(nullptr, QString());
+    QLineEdit* field = dialog.GetUi()->scale_le;
+    field->selectAll();
+    QTest::keyClicks(field, QString::fromUtf8(c.text));
+    EXPECT_EQ(field->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(dialog.GetScale(), c.scale);
+    EXPECT_EQ(Ok(dialog)->isEnabled(), c.scale > 0);
+    EXPECT_EQ(field->styleSheet().isEmpty(), c.scale > 0);
+  }
+  SettingsSingleton::Instance()->SetSeparatorSelection(US);
 }
 
 TEST_F(PdfDialogTest, BrowseAndTypedNames)

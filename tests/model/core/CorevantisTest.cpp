@@ -5,12 +5,18 @@
 
 #include "CoreTestSupport.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -162,6 +168,190 @@ TEST_F(NumberText, ATypedNumberIsReadInTheSettingsFormatOrRefused)
       }
     }
   }
+}
+
+TEST_F(NumberText, ATypedWholeNumberIsReadInTheSettingsFormatOrRefused)
+{
+  // Whole-number fields read by the rules of the other number fields: group
+  // separators only where the format writes them, and a decimal, an exponent
+  // or a sign outside the range refused, never dropped ("2,25" is not 225).
+  struct Case
+  {
+    const char* text;
+    std::optional<qint64> us;
+    std::optional<qint64> international;
+    std::optional<qint64> alternative;
+  };
+  const std::optional<qint64> refused;
+  const Case cases[] = {
+      {"200", 200, 200, 200},
+      {"1,000", 1000, refused, refused},
+      {"1.000", refused, 1000, refused},
+      {"1 000", refused, refused, 1000},
+      {"1\u202F000", refused, refused, 1000},
+      {"2,25", refused, refused, refused},
+      {"2.25", refused, refused, refused},
+      {"2.0", refused, refused, refused},
+      {"2,0", refused, refused, refused},
+      {"1,00", refused, refused, refused},
+      {"1e3", refused, refused, refused},
+      {"-5", -5, -5, -5},
+      {"", refused, refused, refused},
+      {"x5", refused, refused, refused},
+  };
+  for (Case const& c : cases)
+  {
+    for (auto const& [selection, expected] : {std::pair{US, c.us}, std::pair{INTERNATIONAL, c.international},
+                                               std::pair{ALTERNATIVE_INTERNATIONAL, c.alternative}})
+    {
+      SCOPED_TRACE(std::string(c.text) + " under " + std::to_string(int(selection)));
+      UseUnitAndFormat(false, selection);
+      const QString text = QString::fromUtf8(c.text);
+      bool ok = !expected;
+      EXPECT_EQ(Corevantis::StringToWholeNumber(text, &ok), expected.value_or(0));
+      EXPECT_EQ(ok, expected.has_value());
+
+      // The validator and the spin box judge by the same reader; the range
+      // refuses the sign.
+      for (qint64 bottom : {qint64(-10000), qint64(1)})
+      {
+        const bool acceptable = expected && *expected >= bottom;
+        std::unique_ptr<NumberValidator> validator(NumberValidator::WholeNumbers(bottom, 10000, nullptr));
+        EXPECT_TRUE(validator->TakesWholeNumbersOnly());
+        QString copy = text;
+        int position = 0;
+        const QValidator::State state = validator->validate(copy, position);
+        EXPECT_EQ(state == QValidator::Acceptable, acceptable);
+        // Refused number text stays visible as typed.
+        EXPECT_EQ(state == QValidator::Invalid, c.text[0] == 'x');
+        validator->fixup(copy);
+        EXPECT_EQ(copy, text);
+
+        WholeNumberSpinBox box;
+        box.setRange(static_cast<int>(bottom), 10000);
+        copy = text;
+        EXPECT_EQ(box.validate(copy, position) == QValidator::Acceptable, acceptable);
+        box.fixup(copy);
+        EXPECT_EQ(copy, text);
+        if (acceptable)
+        {
+          EXPECT_EQ(box.valueFromText(text), *expected);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(NumberText, AWholeNumberSpinBoxMarksRefusedTextAndKeepsItsValue)
+{
+  UseUnitAndFormat(false, US);
+  QWidget window;
+  auto* box = new WholeNumberSpinBox(&window);
+  box->setRange(0, 9999);
+  box->setValue(3);
+  // The value changes only when the text is finished.
+  box->setKeyboardTracking(false);
+  QSignalSpy marked(box, &WholeNumberSpinBox::MarkedInvalidChanged_Signal);
+  window.show();
+  box->setFocus();
+  auto* edit = box->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  edit->selectAll();
+  QTest::keyClicks(box, "2.5");
+  // Every key stays: the text shows what was typed, marked as refused.
+  EXPECT_EQ(edit->text(), "2.5");
+  EXPECT_TRUE(box->IsMarkedInvalid());
+  EXPECT_EQ(box->value(), 3);
+  ASSERT_EQ(marked.count(), 1);
+  EXPECT_TRUE(marked.at(0).at(0).toBool());
+  // Enter keeps the previous value and goes no further (no default button).
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(box, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  EXPECT_EQ(box->value(), 3);
+  EXPECT_EQ(edit->text(), "3");
+  EXPECT_FALSE(box->IsMarkedInvalid());
+  edit->selectAll();
+  QTest::keyClicks(box, "1,000");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(box->value(), 1000);
+  EXPECT_FALSE(box->IsMarkedInvalid());
+}
+
+TEST_F(NumberText, AFieldShowsTheShortestTextThatReadsBackAsItsValue)
+{
+  const double doubles[] = {1234567.0, 0.1234567, 0.1, 1e-7, 3.4e38, -2.5, 1.0 / 3.0, 123456789.123, 0.0};
+  const float floats[] = {1234567.0f, 0.1234567f, 0.1f, 1e-7f, 3.4e38f, 16777217.0f, 1.0f / 3.0f,
+                          std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()};
+  for (Separator_Selection selection : {US, INTERNATIONAL, ALTERNATIVE_INTERNATIONAL})
+  {
+    UseUnitAndFormat(false, selection);
+    for (double value : doubles)
+    {
+      const QString text = Corevantis::ShortestNumberText(value);
+      SCOPED_TRACE(text.toStdString());
+      bool ok = false;
+      EXPECT_EQ(Corevantis::StringToDouble(text, &ok), value);
+      EXPECT_TRUE(ok);
+      NumberValidator validator;
+      QString copy = text;
+      int position = 0;
+      EXPECT_EQ(validator.validate(copy, position), QValidator::Acceptable);
+    }
+    for (float value : floats)
+    {
+      const QString text = Corevantis::ShortestNumberText(value);
+      SCOPED_TRACE(text.toStdString());
+      bool ok = false;
+      EXPECT_EQ(Corevantis::StringToFloatType(text, &ok), value);
+      EXPECT_TRUE(ok);
+      const QString fixed = Corevantis::FloatTypeToString(value, -1, false);
+      EXPECT_EQ(Corevantis::StringToFloatType(fixed, &ok), value) << fixed.toStdString();
+    }
+  }
+  UseUnitAndFormat(false, US);
+  EXPECT_EQ(Corevantis::ShortestNumberText(1234567.0), "1,234,567");
+  EXPECT_EQ(Corevantis::ShortestNumberText(0.1f), "0.1");
+  EXPECT_EQ(Corevantis::ShortestNumberText(1e-7f), "1e-07");
+  EXPECT_EQ(Corevantis::ShortestNumberText(3.4e38f), "3.4e+38");
+  EXPECT_EQ(Corevantis::FloatTypeToString(0.1f, -1, false), "0.1");
+  UseUnitAndFormat(false, INTERNATIONAL);
+  EXPECT_EQ(Corevantis::ShortestNumberText(0.1234567), "0,1234567");
+  EXPECT_EQ(Corevantis::ShortestNumberText(1234567.0f), "1.234.567");
+}
+
+TEST_F(NumberText, AFieldKeepsTheValueBehindItsTextUntilEdited)
+{
+  UseUnitAndFormat(false, US);
+  QLineEdit edit;
+  Corevantis::SetUpNumberField(&edit);
+  // A depth shown at two decimals stays exact while its text is not edited,
+  // also through a change of format.
+  Corevantis::ShowNumber(&edit, "1,524.00", 1524.0000188);
+  bool ok = false;
+  EXPECT_EQ(Corevantis::NumberFieldValue(&edit, &ok), 1524.0000188);
+  EXPECT_TRUE(ok);
+  const QLocale english = SettingsSingleton::Instance()->GetLocale();
+  UseUnitAndFormat(false, INTERNATIONAL);
+  Corevantis::ReformatNumberField(&edit, english);
+  EXPECT_EQ(edit.text(), "1.524,00");
+  EXPECT_TRUE(Corevantis::ShowsItsNumber(&edit));
+  EXPECT_EQ(Corevantis::NumberFieldValue(&edit, &ok), 1524.0000188);
+  // An edit is read as typed, in single precision where asked.
+  edit.setText("0,1");
+  EXPECT_FALSE(Corevantis::ShowsItsNumber(&edit));
+  EXPECT_EQ(Corevantis::NumberFieldValue(&edit, &ok), 0.1);
+  EXPECT_EQ(Corevantis::NumberFieldValue(&edit, &ok, true), static_cast<double>(0.1f));
+  edit.setText("x");
+  EXPECT_EQ(Corevantis::NumberFieldValue(&edit, &ok), 0.0);
+  EXPECT_FALSE(ok);
+  // A float shows its own shortest text.
+  Corevantis::ShowSinglePrecisionNumber(&edit, static_cast<double>(0.1f));
+  EXPECT_EQ(edit.text(), "0,1");
+  Corevantis::ShowSinglePrecisionNumber(&edit, 0.1);
+  EXPECT_EQ(edit.text(), "0,1");
+  EXPECT_EQ(Corevantis::NumberFieldValue(&edit, &ok, true), 0.1);
+  UseUnitAndFormat(false, US);
 }
 
 TEST_F(NumberText, ReformatsANumberFieldIntoTheNewFormat)

@@ -276,6 +276,51 @@ TEST_F(EditorTables, PipeTablePasteReadsTheTubingWordOnlyWhenItIsOne)
   }
 }
 
+TEST_F(EditorTables, PipeTableReadsBackTheValuesBehindItsRoundedCells)
+{
+  // Depths shown at two decimals (in feet too) and diameters at three come
+  // back exactly while their cells are not edited; an edited cell is read.
+  for (bool metric : {true, false}) {
+    SCOPED_TRACE(metric);
+    UseUnitAndFormat(metric, US);
+    Pipe const pipe(GenericInterval<Depth>(Depth(1524.0000188), Depth(2000.123456)), Diameter(4.49996),
+                    Diameter(3.95834), 12.75f, true, "tubing");
+    PipeTable table;
+    table.AddPipe(pipe);
+    EXPECT_EQ(table.item(0, 0)->text(), metric ? "1,524.00" : "5,000.00");
+    EXPECT_EQ(table.item(0, 2)->text(), "4.500");
+    QList<Pipe> read = table.GetPipes_OD_Sorted();
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read[0].depth.top.GetValue_metric(), 1524.0000188);
+    EXPECT_EQ(read[0].depth.bottom.GetValue_metric(), 2000.123456);
+    EXPECT_EQ(read[0].od.GetInch(), 4.49996);
+    EXPECT_EQ(read[0].id.GetInch(), 3.95834);
+    EXPECT_EQ(read[0].weight, 12.75f);
+    table.item(0, 2)->setText("4.6");
+    read = table.GetPipes_OD_Sorted();
+    EXPECT_EQ(read[0].od.GetInch(), static_cast<double>(4.6f));
+  }
+  UseUnitAndFormat(true, US);
+}
+
+TEST_F(EditorTables, AnEditorClosedOnItsTextKeepsTheValue)
+{
+  // A depth shown at two decimals: an editor opened and closed on that text
+  // (the delegate writes it back) leaves the depth as it was; another text is
+  // read.
+  UseUnitAndFormat(false, US);
+  DepthMarkerTable table;
+  table.InitializeTable({DepthMarker(Depth(1524.0000188), "top")});
+  QAbstractItemModel* model = table.model();
+  QModelIndex const cell = model->index(0, 0);
+  EXPECT_EQ(model->data(cell, Qt::EditRole).toString(), "5,000.00");
+  EXPECT_TRUE(model->setData(cell, model->data(cell, Qt::EditRole), Qt::EditRole));
+  EXPECT_EQ(table.GetMarkers().front().depth.GetValue_metric(), 1524.0000188);
+  EXPECT_TRUE(model->setData(cell, "5,000.01", Qt::EditRole));
+  EXPECT_NEAR(table.GetMarkers().front().depth.GetValue_metric(), 1524.003, 1e-3);
+  UseUnitAndFormat(true, US);
+}
+
 TEST_F(EditorTables, PipeTableReadBackReportsMissingAndBadCells)
 {
   PipeTable table;
