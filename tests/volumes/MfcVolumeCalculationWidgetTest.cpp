@@ -113,15 +113,14 @@ TEST_F(MfcVolumeCalculationWidgetTest, AOneSamplePassThrowsTheDepthStepError)
   EXPECT_THROW(widget.CalculateMfcVolume_bbls(Depth(1000.0)), std::invalid_argument);
 }
 
-TEST_F(MfcVolumeCalculationWidgetTest, AMissingSampleShowsTheLocalesNotANumber)
+TEST_F(MfcVolumeCalculationWidgetTest, AMissingSampleLeavesNoVolume)
 {
   std::vector<FixtureCurve> curves = FingerCurves(QStringLiteral("FING"), Range(1, 4), QStringLiteral("in"), 3.0);
   curves[0].value = [](int row) { return row == 0 ? -999.25 : 3.0; };
   auto const pass = Pass(QStringLiteral("nan.las"), curves, 11);
   MfcVolumeCalculationWidget widget({pass});
   widget.CalculateMfcVolume_bbls(Depth(1000.5));
-  QString const nan = SettingsSingleton::Instance()->GetLocale().toString(std::nan(""), 'f', 2);
-  EXPECT_EQ(VolumeText(widget), nan + QStringLiteral(" bbls"));
+  EXPECT_EQ(VolumeText(widget), QStringLiteral("N/A"));
 }
 
 }  // namespace
