@@ -34,6 +34,9 @@ UnitMap const volume_unit_map = {
 // The relation dV [liter] = V [m3] x dP [bar] / 21.7.
 double const kPressVolConstant = 21.7;
 
+// Decimals of the profiles' ends in the messages, and as the test depth meets them.
+int const kDepthDecimals = 2;
+
 // A finite number in the settings locale, or nothing.
 std::optional<double> ReadNumber(QLineEdit const* edit)
 {
@@ -215,7 +218,7 @@ std::vector<std::optional<Volume>> PressVolCalculationsDialog::VolumesToTestDept
   QStringList outside;
   for (size_t i = 0; i < volume_vectors_.size(); ++i) {
     // Each profile takes the depth as the user reads its ends.
-    ShownDepthLimits const limits(volume_vectors_[i].GetTotalDepthInterval(), 2);
+    ShownDepthLimits const limits(volume_vectors_[i].GetTotalDepthInterval(), kDepthDecimals);
     std::optional<Depth> const depth = limits.Take(typedDepth);
     if (!depth) {
       volumes.emplace_back();
