@@ -6,6 +6,7 @@
 #include "model/core/Length.h"
 #include "model/core/NumberValidator.h"
 #include "model/core/SettingsSingleton.h"
+#include "model/core/ShownLimits.h"
 #include "ui_CirculationCalculationsDialog.h"
 #include "volumes/VolumeVector.h"
 
@@ -42,6 +43,15 @@ QString DepthText(Depth const& depth)
 QString PsiText(double bar)
 {
   return Corevantis::DoubleToAscii(bar / kBarPerPsi, 2, false);
+}
+
+bool RowIsFinite(CirculationCalculations::ResultRow const& row)
+{
+  return std::isfinite(std::get<0>(row).GetVolume_m3()) && std::isfinite(std::get<1>(row).GetValue_metric())
+         && std::isfinite(std::get<2>(row).GetValue_metric()) && std::isfinite(std::get<3>(row))
+         && std::isfinite(std::get<4>(row)) && std::isfinite(std::get<5>(row).GetValue_metric())
+         && std::isfinite(std::get<6>(row).GetValue_metric()) && std::isfinite(std::get<7>(row))
+         && std::isfinite(std::get<8>(row)) && std::isfinite(std::get<9>(row));
 }
 
 }  // namespace
@@ -90,22 +100,29 @@ void CirculationCalculationsDialog::OnSeparatorChanged()
   number_locale_ = SettingsSingleton::Instance()->GetLocale();
 }
 
-std::pair<QString, bool> CirculationCalculationsDialog::VerifyCirculationDepth(Depth const& depth) const
+ShownDepthLimits CirculationCalculationsDialog::CirculationLimits() const
 {
   GenericInterval<Depth> const tubing = tubing_.GetTotalDepthInterval();
   GenericInterval<Depth> const annulus = annulus_.GetTotalDepthInterval();
-  double const md = depth.GetValue_metric();
-  auto const holds = [md](GenericInterval<Depth> const& interval) {
-    return md >= interval.top.GetValue_metric() && md <= interval.bottom.GetValue_metric();
-  };
-  if (holds(tubing) && holds(annulus))
+  // Both paths hold a depth between the deeper top and the shallower bottom.
+  return ShownDepthLimits(
+    GenericInterval<Depth>(Depth(std::max(tubing.top.GetValue_metric(), annulus.top.GetValue_metric())),
+                           Depth(std::min(tubing.bottom.GetValue_metric(), annulus.bottom.GetValue_metric()))),
+    DEPTH_DECIMALS);
+}
+
+QString CirculationCalculationsDialog::OutsideMessage(QString const& depthText, ShownDepthLimits const& limits)
+{
+  return QStringLiteral("Circulation depth (%1 %2) is outside valid interval: [%3 - %4]")
+    .arg(depthText, Length::GetSettingsDepthUnit(), limits.GetTopText(), limits.GetBottomText());
+}
+
+std::pair<QString, bool> CirculationCalculationsDialog::VerifyCirculationDepth(Depth const& depth) const
+{
+  ShownDepthLimits const limits = CirculationLimits();
+  if (limits.Take(depth))
     return {QString(), true};
-  Depth const top(std::max(tubing.top.GetValue_metric(), annulus.top.GetValue_metric()));
-  Depth const bottom(std::min(tubing.bottom.GetValue_metric(), annulus.bottom.GetValue_metric()));
-  QString const message = QStringLiteral("Circulation depth (%1 %2) is outside valid interval: [%3 - %4]")
-                            .arg(depth.GetString_settings_unit(2, false), Length::GetSettingsDepthUnit(),
-                                 top.GetString_settings_unit(2, false), bottom.GetString_settings_unit(2, false));
-  return {message, false};
+  return {OutsideMessage(depth.GetString_settings_unit(DEPTH_DECIMALS, false), limits), false};
 }
 
 bool CirculationCalculationsDialog::ReadNumber(QLabel const* label, QLineEdit const* edit, double& value)
@@ -152,12 +169,15 @@ void CirculationCalculationsDialog::Calculate(double depthValue, double bhpPsi, 
                                               double annulusWeight, double circulationWeight, double stepBbls)
 {
   Depth const top = tubing_.GetSegments().front().first.top;
-  Depth const circulationDepth(Length::FROM_SETTINGS_UNIT(depthValue));
-  auto const [message, valid] = VerifyCirculationDepth(circulationDepth);
-  if (!valid) {
-    QMessageBox::warning(this, QStringLiteral("Invalid Circulation Depth"), message);
+  // The depth as typed meets the interval as shown; at a shown end it is that end.
+  ShownDepthLimits const limits = CirculationLimits();
+  std::optional<Depth> const taken = limits.Take(depthValue);
+  if (!taken) {
+    QMessageBox::warning(this, QStringLiteral("Invalid Circulation Depth"),
+                         OutsideMessage(Corevantis::DoubleToString(depthValue, DEPTH_DECIMALS, false), limits));
     return;
   }
+  Depth const circulationDepth = *taken;
 
   Volume const total = tubing_.CalculateVolume(circulationDepth) + annulus_.CalculateVolume(circulationDepth);
   Volume const step(Volume::BBLS_TO_M3(stepBbls));
@@ -185,6 +205,14 @@ void CirculationCalculationsDialog::Calculate(double depthValue, double bhpPsi, 
   std::vector<CirculationCalculations::ResultRow> rows;
   for (Volume pumped; total.GetVolume_m3() + step.GetVolume_m3() > pumped.GetVolume_m3(); pumped += step)
     rows.push_back(model.Calculate(pumped));
+
+  // Inputs too large for the arithmetic give infinite or undefined pressures:
+  // no report and no chart is made of them.
+  if (!std::all_of(rows.begin(), rows.end(), RowIsFinite)) {
+    QMessageBox::warning(this, QStringLiteral("Invalid Input"),
+                         QStringLiteral("The inputs give no finite result: check the BHP and the fluid weights"));
+    return;
+  }
 
   auto const [pumpVolume, returnVolume] = model.GetCirculationVolumes();
   Volume const tubingVolume = forward ? pumpVolume : returnVolume;

@@ -2,6 +2,7 @@
 
 #include "model/core/Depth.h"
 #include "model/core/Volume.h"
+#include "model/core/ShownLimits.h"
 #include "volumes/CirculationCalculations.h"
 
 #include <QDialog>
@@ -30,7 +31,8 @@ public:
                                 VolumeVector const& annulus);
   ~CirculationCalculationsDialog() override;
 
-  // (empty text, true) when both profiles hold the depth; else the message.
+  // (empty text, true) when both profiles hold the depth, their ends read as
+  // the message shows them; else the message.
   std::pair<QString, bool> VerifyCirculationDepth(Depth const& depth) const;
   // Writes the tab-separated report to the clipboard.
   void CopyToClipBoard(std::vector<CirculationCalculations::ResultRow> const& rows, QString const& depthText,
@@ -47,6 +49,12 @@ public slots:
   void OnSeparatorChanged();
 
 private:
+  // Decimals of the circulation depth and of the interval in the messages.
+  static constexpr int DEPTH_DECIMALS = 2;
+
+  // The depths both profiles hold, as the messages show them.
+  ShownDepthLimits CirculationLimits() const;
+  static QString OutsideMessage(QString const& depthText, ShownDepthLimits const& limits);
   bool ReadNumber(QLabel const* label, QLineEdit const* edit, double& value);
   void Calculate(double depthValue, double bhpPsi, double tubingWeight, double annulusWeight,
                  double circulationWeight, double stepBbls);

@@ -21,9 +21,10 @@ DepthInput::DepthInput(QWidget* parent) : QLineEdit(parent)
 
 void DepthInput::SetValidator(GenericInterval<Depth> const& interval)
 {
-  // Judges the text in the settings number format, as OnNewValue reads it.
-  auto* validator = new NumberValidator(interval.top.GetValue_settings_unit(),
-                                        interval.bottom.GetValue_settings_unit(), 1000, this);
+  // Judges the text in the settings number format, as OnNewValue reads it,
+  // against the ends as the user reads them.
+  limits_.emplace(interval, DECIMALS);
+  auto* validator = new NumberValidator(limits_->GetShownTop(), limits_->GetShownBottom(), 1000, this);
   validator->setNotation(QDoubleValidator::StandardNotation);
   setValidator(validator);
   connect(this, &QLineEdit::textChanged, this, [this](QString const& text) {
@@ -37,7 +38,7 @@ void DepthInput::SetValidator(GenericInterval<Depth> const& interval)
 
 void DepthInput::SetDepth(Depth const& depth)
 {
-  setText(depth.GetString_settings_unit(2, false));
+  setText(depth.GetString_settings_unit(DECIMALS, false));
   depth_ = depth;
 }
 
@@ -59,7 +60,12 @@ void DepthInput::OnNewValue()
 {
   if (!depth_ || !TextIsAcceptable())
     return;
-  Depth depth;
-  depth.SetValue_settings_unit(text());
-  depth_ = depth;
+  double const typed = Corevantis::StringToDouble(text(), nullptr);
+  if (!limits_)
+  {
+    depth_ = Depth(Length::FROM_SETTINGS_UNIT(typed));
+    return;
+  }
+  if (std::optional<Depth> const taken = limits_->Take(typed))
+    depth_ = *taken;
 }

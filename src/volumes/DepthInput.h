@@ -2,6 +2,7 @@
 
 #include "model/core/Depth.h"
 #include "model/core/GenericInterval.h"
+#include "model/core/ShownLimits.h"
 
 #include <QLineEdit>
 
@@ -16,8 +17,12 @@ class DepthInput : public QLineEdit
 public:
   explicit DepthInput(QWidget* parent = nullptr);
 
-  // Accepts numbers in the settings number format within the interval (shown
-  // in the user's depth unit).
+  // Decimals of the depth shown, and of the interval's ends as they are checked.
+  static constexpr int DECIMALS = 2;
+
+  // Accepts numbers in the settings number format within the interval as it
+  // is shown in the user's depth unit with DECIMALS decimals; a depth typed as
+  // an end is shown is that end.
   void SetValidator(GenericInterval<Depth> const& interval);
   void SetDepth(Depth const& depth);
   // The current depth in metres; nothing before the first SetDepth, and
@@ -33,4 +38,5 @@ private:
   bool TextIsAcceptable() const;
 
   std::optional<Depth> depth_;
+  std::optional<ShownDepthLimits> limits_;
 };

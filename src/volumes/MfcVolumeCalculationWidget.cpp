@@ -4,8 +4,10 @@
 
 #include "model/DepthLogPass.h"
 #include "model/core/Length.h"
+#include "model/core/ShownLimits.h"
 #include "volumes/MfcVolumeCalculator.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -15,6 +17,25 @@ QString const NOT_AVAILABLE = QStringLiteral("N/A");
 QString BblsText(Volume const& volume)
 {
   return QStringLiteral("%1 bbls").arg(volume.GetVolumeString_bbls(2, false));
+}
+
+// Decimals of the pass's interval as the panel shows it.
+constexpr int INTERVAL_DECIMALS = 2;
+
+// The depth as the caliper calculation takes it: a depth at an end of the pass
+// as the panel shows it is that end.
+std::optional<Depth> DepthInPass(DepthLogPass const& pass, Depth const& depth)
+{
+  return ShownDepthLimits(GenericInterval<Depth>(pass.GetMinDepth(), pass.GetMaxDepth()), INTERVAL_DECIMALS)
+      .Take(depth);
+}
+
+std::optional<Volume> VolumeToDepth(DepthLogPass const& pass, Depth const& depth)
+{
+  std::optional<Depth> const inside = DepthInPass(pass, depth);
+  if (!inside)
+    return std::nullopt;
+  return MfcVolumeCalculator(pass).CalculateVolumeToDepth(*inside);
 }
 
 }  // namespace
@@ -63,8 +84,8 @@ void MfcVolumeCalculationWidget::OnDepthLogSelectionChanged(int index)
     return;
   }
   ui_->mfc_depth_interval_label->setText(QStringLiteral("Caliper Log Depth Interval: [%1 - %2] %3 MD")
-                                             .arg(pass->GetMinDepth().GetString_settings_unit(2, false),
-                                                  pass->GetMaxDepth().GetString_settings_unit(2, false),
+                                             .arg(pass->GetMinDepth().GetString_settings_unit(INTERVAL_DECIMALS, false),
+                                                  pass->GetMaxDepth().GetString_settings_unit(INTERVAL_DECIMALS, false),
                                                   Length::GetSettingsDepthUnit()));
 }
 
@@ -78,7 +99,7 @@ void MfcVolumeCalculationWidget::CalculateMfcVolume_bbls(Depth const& depth)
     ui_->mfc_calculated_volume_label->setText(NOT_AVAILABLE);
     return;
   }
-  ShowVolume(MfcVolumeCalculator(*pass).CalculateVolumeToDepth(depth));
+  ShowVolume(VolumeToDepth(*pass, depth));
 }
 
 void MfcVolumeCalculationWidget::CalculateMfcVolume_bbls(Depth const& top, Depth const& bottom)
@@ -91,14 +112,19 @@ void MfcVolumeCalculationWidget::CalculateMfcVolume_bbls(Depth const& top, Depth
     ui_->mfc_calculated_volume_label->setText(NOT_AVAILABLE);
     return;
   }
-  MfcVolumeCalculator const calculator(*pass);
-  std::optional<Volume> const toTop = calculator.CalculateVolumeToDepth(top);
-  std::optional<Volume> const toBottom = calculator.CalculateVolumeToDepth(bottom);
+  std::optional<Volume> const toTop = VolumeToDepth(*pass, top);
+  std::optional<Volume> const toBottom = VolumeToDepth(*pass, bottom);
   ShowVolume(toTop && toBottom ? std::optional<Volume>(*toBottom - *toTop) : std::nullopt);
 }
 
 void MfcVolumeCalculationWidget::ShowVolume(std::optional<Volume> const& volume)
 {
+  // A finger value that is not a number leaves no volume to show.
+  if (volume && !std::isfinite(volume->GetVolume_m3()))
+  {
+    ShowVolume(std::nullopt);
+    return;
+  }
   shown_volume_ = volume;
   ui_->mfc_calculated_volume_label->setText(volume ? BblsText(*volume) : NOT_AVAILABLE);
 }

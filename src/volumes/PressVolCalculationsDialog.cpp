@@ -5,6 +5,7 @@
 #include "model/core/Length.h"
 #include "model/core/NumberValidator.h"
 #include "model/core/SettingsSingleton.h"
+#include "model/core/ShownLimits.h"
 #include "ui_PressVolCalculationsDialog.h"
 
 #include <QGridLayout>
@@ -15,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -34,7 +34,8 @@ UnitMap const volume_unit_map = {
 // The relation dV [liter] = V [m3] x dP [bar] / 21.7.
 double const kPressVolConstant = 21.7;
 
-double const kNaN = std::numeric_limits<double>::quiet_NaN();
+// Decimals of the profiles' ends in the messages, and as the test depth meets them.
+int const kDepthDecimals = 2;
 
 // A finite number in the settings locale, or nothing.
 std::optional<double> ReadNumber(QLineEdit const* edit)
@@ -62,7 +63,12 @@ ReverseResultWidget::ReverseResultWidget(QString const& name)
 
 void ReverseResultWidget::SetResult(Depth const& depth)
 {
-  result_label_->setText(depth.GetString_settings_unit(0, false));
+  result_label_->setText(ResultNumberText(depth.GetValue_settings_unit(), 0));
+}
+
+void ReverseResultWidget::Clear()
+{
+  result_label_->clear();
 }
 
 PressVolCalculationsDialog::PressVolCalculationsDialog(QWidget* parent)
@@ -152,6 +158,11 @@ std::optional<Depth> PressVolCalculationsDialog::GetTestDepth() const
   return Depth(Length::FROM_SETTINGS_UNIT(*value));
 }
 
+std::optional<double> PressVolCalculationsDialog::GetTypedTestDepth() const
+{
+  return ReadNumber(ui_->test_depth_le);
+}
+
 double PressVolCalculationsDialog::CalculateDeltaVol_liter(double volume, double pressure) const
 {
   return volume * pressure / kPressVolConstant;
@@ -189,20 +200,34 @@ void PressVolCalculationsDialog::WarnNotANumber(QLabel const* label, QLineEdit c
                          + QStringLiteral("\""));
 }
 
-std::vector<double> PressVolCalculationsDialog::VolumesToTestDepth(Depth const& depth)
+void PressVolCalculationsDialog::ClearResults()
 {
-  std::vector<double> volumes;
+  for (ResultWidget* result : result_widgets_)
+    result->Clear();
+}
+
+void PressVolCalculationsDialog::ClearReverseResults()
+{
+  for (ReverseResultWidget* result : reverse_result_widgets_)
+    result->Clear();
+}
+
+std::vector<std::optional<Volume>> PressVolCalculationsDialog::VolumesToTestDepth(double typedDepth)
+{
+  std::vector<std::optional<Volume>> volumes;
   QStringList outside;
   for (size_t i = 0; i < volume_vectors_.size(); ++i) {
-    GenericInterval<Depth> const interval = volume_vectors_[i].GetTotalDepthInterval();
-    try {
-      volumes.push_back(volume_vectors_[i].CalculateVolume(depth).GetVolume_m3());
-    } catch (std::runtime_error const&) {
-      volumes.push_back(kNaN);
-      outside << names_[i] + QStringLiteral(": test depth outside [") + interval.top.GetString_settings_unit(2, false)
-                   + QStringLiteral(" - ") + interval.bottom.GetString_settings_unit(2, false) + QStringLiteral("] ")
-                   + Length::GetSettingsDepthUnit() + QStringLiteral(" MD");
+    // Each profile takes the depth as the user reads its ends.
+    ShownDepthLimits const limits(volume_vectors_[i].GetTotalDepthInterval(), kDepthDecimals);
+    std::optional<Depth> const depth = limits.Take(typedDepth);
+    if (!depth) {
+      volumes.emplace_back();
+      outside << names_[i] + QStringLiteral(": test depth outside [") + limits.GetTopText() + QStringLiteral(" - ")
+                   + limits.GetBottomText() + QStringLiteral("] ") + Length::GetSettingsDepthUnit()
+                   + QStringLiteral(" MD");
+      continue;
     }
+    volumes.emplace_back(volume_vectors_[i].CalculateVolume(*depth));
   }
   if (!outside.isEmpty())
     QMessageBox::warning(this, QStringLiteral("Invalid Test Depth"), outside.join(QLatin1Char('\n')));
@@ -211,7 +236,9 @@ std::vector<double> PressVolCalculationsDialog::VolumesToTestDepth(Depth const& 
 
 void PressVolCalculationsDialog::OnCalculateDeltaVolClicked()
 {
-  std::optional<Depth> const depth = GetTestDepth();
+  // Results of earlier inputs never stay beside a refusal.
+  ClearResults();
+  std::optional<double> const depth = GetTypedTestDepth();
   if (!depth) {
     WarnNotANumber(ui_->label_4, ui_->test_depth_le);
     return;
@@ -221,17 +248,19 @@ void PressVolCalculationsDialog::OnCalculateDeltaVolClicked()
     WarnNotANumber(ui_->label_5, ui_->delta_press_le);
     return;
   }
-  std::vector<double> const volumes = VolumesToTestDepth(*depth);
+  std::vector<std::optional<Volume>> const volumes = VolumesToTestDepth(*depth);
   for (size_t i = 0; i < volumes.size(); ++i) {
-    double const v = volumes[i];
-    double const deltaVolume = std::isnan(v) ? kNaN : v * *deltaPressure / kPressVolConstant / 1000.0;
-    result_widgets_[i]->SetResult(v, std::isnan(v) ? kNaN : *deltaPressure, deltaVolume);
+    if (!volumes[i])
+      continue;
+    double const v = volumes[i]->GetVolume_m3();
+    result_widgets_[i]->SetResult(v, *deltaPressure, v * *deltaPressure / kPressVolConstant / 1000.0);
   }
 }
 
 void PressVolCalculationsDialog::OnCalculateDeltaPressClicked()
 {
-  std::optional<Depth> const depth = GetTestDepth();
+  ClearResults();
+  std::optional<double> const depth = GetTypedTestDepth();
   if (!depth) {
     WarnNotANumber(ui_->label_4, ui_->test_depth_le);
     return;
@@ -241,16 +270,19 @@ void PressVolCalculationsDialog::OnCalculateDeltaPressClicked()
     WarnNotANumber(ui_->label_2, ui_->delta_vol_le);
     return;
   }
-  std::vector<double> const volumes = VolumesToTestDepth(*depth);
+  std::vector<std::optional<Volume>> const volumes = VolumesToTestDepth(*depth);
   for (size_t i = 0; i < volumes.size(); ++i) {
-    double const v = volumes[i];
-    double const deltaPressure = std::isnan(v) ? kNaN : *deltaVolume * kPressVolConstant / v;
-    result_widgets_[i]->SetResult(v, deltaPressure, std::isnan(v) ? kNaN : *deltaVolume / 1000.0);
+    if (!volumes[i])
+      continue;
+    double const v = volumes[i]->GetVolume_m3();
+    // An empty volume (a test depth at its top) has no pressure change: shown as such.
+    result_widgets_[i]->SetResult(v, *deltaVolume * kPressVolConstant / v, *deltaVolume / 1000.0);
   }
 }
 
 void PressVolCalculationsDialog::OnCalculateTestDepthClicked()
 {
+  ClearReverseResults();
   std::optional<double> const deltaVolume =
     GetVolInput_liter(ui_->delta_vol_le_reverse_calc, ui_->vol_unit_cb_reversed);
   if (!deltaVolume) {
@@ -261,6 +293,14 @@ void PressVolCalculationsDialog::OnCalculateTestDepthClicked()
     GetPressInput_bar(ui_->delta_press_le_reverse_calc, ui_->press_unit_cb_reversed);
   if (!deltaPressure) {
     WarnNotANumber(ui_->label_3, ui_->delta_press_le_reverse_calc);
+    return;
+  }
+  // No plug depth gives a volume for no pressure change: the volume would be
+  // infinite (or not a number), and no depth is made up for it.
+  if (*deltaPressure == 0.0) {
+    QMessageBox::warning(this, QStringLiteral("Invalid Input"),
+                         Corevantis::RefusedEntryText(ui_->label_3->text(), ui_->delta_press_le_reverse_calc->text(),
+                                                      QStringLiteral("enter a pressure change other than 0")));
     return;
   }
   Volume const volume(*deltaVolume * kPressVolConstant / *deltaPressure);

@@ -25,7 +25,10 @@ class ReverseResultWidget : public QWidget
 public:
   explicit ReverseResultWidget(QString const& name);
 
+  // Shows the depth without decimals ("N/A" for one that is not a number).
   void SetResult(Depth const& depth);
+  // Empties the result.
+  void Clear();
   QLabel* GetResultLabel() const { return result_label_; }
 
 private:
@@ -74,11 +77,17 @@ public slots:
   void OnSeparatorChanged();
 
 private:
+  // The test depth as typed, in the settings depth unit.
+  std::optional<double> GetTypedTestDepth() const;
   // Warns about a field whose text is not a number.
   void WarnNotANumber(QLabel const* label, QLineEdit const* edit);
-  // Volume of each assigned profile down to the depth: NaN for a profile that
-  // does not hold the depth, all of which are named in one warning.
-  std::vector<double> VolumesToTestDepth(Depth const& depth);
+  // Empty the result panels of the forward and of the reverse calculation.
+  void ClearResults();
+  void ClearReverseResults();
+  // Volume of each assigned profile down to the depth typed in the settings
+  // unit: nothing for a profile whose ends, as they are shown, do not hold the
+  // depth; those are named, with their ends, in one warning.
+  std::vector<std::optional<Volume>> VolumesToTestDepth(double typedDepth);
 
   std::unique_ptr<Ui_PressVolCalculationsDialog> ui_;
   std::vector<VolumeVector> volume_vectors_;

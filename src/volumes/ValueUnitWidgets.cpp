@@ -6,6 +6,16 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <limits>
+
+QString ResultNumberText(double value, int precision)
+{
+  if (!std::isfinite(value))
+    return QStringLiteral("N/A");
+  return Corevantis::DoubleToString(value, precision, false);
+}
+
 Value::Value(double value) : QLabel(nullptr), value_(value)
 {
   UpdateText();
@@ -14,6 +24,14 @@ Value::Value(double value) : QLabel(nullptr), value_(value)
 void Value::SetValue(double value)
 {
   value_ = value;
+  cleared_ = false;
+  UpdateText();
+}
+
+void Value::Clear()
+{
+  value_ = std::numeric_limits<double>::quiet_NaN();
+  cleared_ = true;
   UpdateText();
 }
 
@@ -25,7 +43,10 @@ void Value::OnUnitChanged(double new_conversion_factor)
 
 void Value::UpdateText()
 {
-  setText(Corevantis::DoubleToString(value_ * factor_, 2, false));
+  if (cleared_)
+    clear();
+  else
+    setText(ResultNumberText(value_ * factor_, 2));
 }
 
 Unit::Unit(Value* value, UnitMap unitMap, QString const& initialUnit)
@@ -77,4 +98,11 @@ void ResultWidget::SetResult(double testVolume, double deltaPressure, double del
   test_volume_->SetValue(testVolume);
   delta_pressure_->SetValue(deltaPressure);
   delta_volume_->SetValue(deltaVolume);
+}
+
+void ResultWidget::Clear()
+{
+  test_volume_->Clear();
+  delta_pressure_->Clear();
+  delta_volume_->Clear();
 }

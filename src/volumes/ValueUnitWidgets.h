@@ -10,8 +10,13 @@
 // Units of a quantity: name -> how many of that unit make one base unit.
 using UnitMap = std::map<QString, double>;
 
+// The text of a calculated number with `precision` decimals in the settings
+// number format; "N/A" for a number that is not finite, which no result shows.
+QString ResultNumberText(double value, int precision);
+
 // A label that shows a stored value (base unit) times the factor of the shown
-// unit, with 2 decimals in the settings number format.
+// unit, with 2 decimals in the settings number format ("N/A" for a value that
+// is not finite).
 class Value : public QLabel
 {
   Q_OBJECT
@@ -20,6 +25,8 @@ public:
 
   void SetValue(double value);
   double GetValue() const { return value_; }
+  // No value: the label is empty until the next SetValue, whatever the unit.
+  void Clear();
 
 public slots:
   void OnUnitChanged(double new_conversion_factor);
@@ -29,6 +36,7 @@ private:
 
   double value_ = 0.0;
   double factor_ = 1.0;
+  bool cleared_ = false;
 };
 
 // A combo box of unit names that tells its value the factor of the chosen unit.
@@ -58,6 +66,8 @@ public:
 
   // Test volume and volume change in cubic metres, pressure change in bar.
   void SetResult(double testVolume, double deltaPressure, double deltaVolume);
+  // Empties all three values.
+  void Clear();
 
   Value* GetTestVolumeValue() const { return test_volume_; }
   Value* GetDeltaPressureValue() const { return delta_pressure_; }

@@ -10,6 +10,7 @@
 #include "survey/DirectionalSurveyData.h"
 #include "volumes/DepthInput.h"
 #include "volumes/MfcVolumeCalculationWidget.h"
+#include "volumes/ValueUnitWidgets.h"
 #include "volumes/WellVolumesDepthAxis.h"
 #include "volumes/WellVolumesSketch.h"
 #include "well/PipeStringData.h"
@@ -347,7 +348,7 @@ void WellVolumesDialog::AddVolumeToTable(QTableWidget* table, QString const& des
   auto* descriptionItem = new QTableWidgetItem(description);
   descriptionItem->setToolTip(description);
   table->setItem(row, 0, descriptionItem);
-  auto* volumeItem = new QTableWidgetItem(volume.GetVolumeString_bbls(0, false));
+  auto* volumeItem = new QTableWidgetItem(ResultNumberText(volume.GetVolume_bbls(), 0));
   volumeItem->setData(Qt::UserRole, QVariantList{top.GetValue_metric(), bottom.GetValue_metric()});
   table->setItem(row, 1, volumeItem);
 }
@@ -467,21 +468,19 @@ void WellVolumesDialog::HandleRowSelection(QTableWidget* table, int row)
   }
 }
 
-std::pair<double, double> WellVolumesDialog::RoundedIntervalEnds() const
+ShownDepthLimits WellVolumesDialog::InnerPathLimits() const
 {
-  return {std::ceil(inner_path_.front().GetMinDepth().GetValue_settings_unit() * 100.0) / 100.0,
-          std::floor(inner_path_.back().GetMaxDepth().GetValue_settings_unit() * 100.0) / 100.0};
+  return ShownDepthLimits(GenericInterval<Depth>(inner_path_.front().GetMinDepth(), inner_path_.back().GetMaxDepth()),
+                          DepthInput::DECIMALS);
 }
 
 void WellVolumesDialog::ResetInterval()
 {
   if (inner_path_.empty())
     return;
-  auto const [top, bottom] = RoundedIntervalEnds();
-  Depth const topDepth(Length::FROM_SETTINGS_UNIT(top));
-  Depth const bottomDepth(Length::FROM_SETTINGS_UNIT(bottom));
-  ui_->top_depth_le->SetDepth(topDepth);
-  ui_->bottom_depth_le->SetDepth(bottomDepth);
+  // The path's own ends: shown as the limits are, and taken as they are held.
+  ui_->top_depth_le->SetDepth(inner_path_.front().GetMinDepth());
+  ui_->bottom_depth_le->SetDepth(inner_path_.back().GetMaxDepth());
   ShowIntervalTitle();
 }
 
@@ -489,11 +488,9 @@ void WellVolumesDialog::ShowIntervalTitle()
 {
   if (inner_path_.empty())
     return;
-  auto const [top, bottom] = RoundedIntervalEnds();
+  ShownDepthLimits const limits = InnerPathLimits();
   ui_->depth_interval_gb->setTitle(QStringLiteral("[%1 - %2] %3")
-                                       .arg(Corevantis::DoubleToString(top, 2, false),
-                                            Corevantis::DoubleToString(bottom, 2, false),
-                                            Length::GetSettingsDepthUnit()));
+                                       .arg(limits.GetTopText(), limits.GetBottomText(), Length::GetSettingsDepthUnit()));
 }
 
 void WellVolumesDialog::OnSeparatorChanged()
@@ -529,10 +526,9 @@ QString WellVolumesDialog::InvalidDepthFieldsText() const
 {
   if (inner_path_.empty())
     return QString();
-  auto const [top, bottom] = RoundedIntervalEnds();
+  ShownDepthLimits const limits = InnerPathLimits();
   QString const range = QStringLiteral("from %1 to %2 %3")
-                            .arg(Corevantis::DoubleToString(top, 2, false), Corevantis::DoubleToString(bottom, 2, false),
-                                 Length::GetSettingsDepthUnit());
+                            .arg(limits.GetTopText(), limits.GetBottomText(), Length::GetSettingsDepthUnit());
   QStringList lines;
   for (auto const& [field, name] : {std::pair<DepthInput const*, QString>{ui_->top_depth_le, QStringLiteral("Top")},
                                     std::pair<DepthInput const*, QString>{ui_->bottom_depth_le, QStringLiteral("Bottom")}})
@@ -615,8 +611,8 @@ void WellVolumesDialog::OnCalculateClicked()
       GenericInterval<Depth> const range(rangeTop, *bottom);
       if (bore)
       {
-        ui_->calculated_tbg_vol_result_label->setText(Corevantis::DoubleToString(bore->GetVolume_bbls(), 2, false));
-        ui_->tbg_lnr_vol_liter_label->setText(Corevantis::DoubleToString(bore->GetVolume_liter(), 0, false));
+        ui_->calculated_tbg_vol_result_label->setText(ResultNumberText(bore->GetVolume_bbls(), 2));
+        ui_->tbg_lnr_vol_liter_label->setText(ResultNumberText(bore->GetVolume_liter(), 0));
       }
       sketch_->AddInnterPipeFill(inner_path_, range, false);
       if (production_packer_ && !annulus_assembly_.empty())
@@ -626,16 +622,16 @@ void WellVolumesDialog::OnCalculateClicked()
         if (annulus)
         {
           ui_->calculated_ann_vol_result_label->setText(
-              Corevantis::DoubleToString(annulus->GetVolume_bbls(), 2, false));
-          ui_->ann_vol_liter_label->setText(Corevantis::DoubleToString(annulus->GetVolume_liter(), 0, false));
+              ResultNumberText(annulus->GetVolume_bbls(), 2));
+          ui_->ann_vol_liter_label->setText(ResultNumberText(annulus->GetVolume_liter(), 0));
           sketch_->AddAnnulusFill(annulus_assembly_, complete_tubing_, common, false);
         }
       }
       if (bore && annulus)
       {
         Volume const total = *bore + *annulus;
-        ui_->calculated_total_vol_result_label->setText(total.GetVolumeString_bbls(0, false));
-        ui_->total_vol_liter_label->setText(total.GetVolumeString_liter(0, false));
+        ui_->calculated_total_vol_result_label->setText(ResultNumberText(total.GetVolume_bbls(), 0));
+        ui_->total_vol_liter_label->setText(ResultNumberText(total.GetVolume_liter(), 0));
       }
     }
     else
@@ -646,8 +642,8 @@ void WellVolumesDialog::OnCalculateClicked()
       Depth const rangeTop = Deeper(top.value_or(inner_path_.front().GetMinDepth()), inner_path_.front().GetMinDepth());
       Volume const volume = profile.CalculateVolume(rangeBottom) - profile.CalculateVolume(rangeTop);
       ui_->inner_pipe_label->setText(QStringLiteral("Well Volume"));
-      ui_->calculated_tbg_vol_result_label->setText(volume.GetVolumeString_bbls(2, false));
-      ui_->tbg_lnr_vol_liter_label->setText(volume.GetVolumeString_liter(0, false));
+      ui_->calculated_tbg_vol_result_label->setText(ResultNumberText(volume.GetVolume_bbls(), 2));
+      ui_->tbg_lnr_vol_liter_label->setText(ResultNumberText(volume.GetVolume_liter(), 0));
       sketch_->AddInnterPipeFill(inner_path_, GenericInterval<Depth>(rangeTop, rangeBottom), true);
     }
   }

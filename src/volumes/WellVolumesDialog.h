@@ -2,6 +2,7 @@
 
 #include "model/core/Depth.h"
 #include "model/core/GenericInterval.h"
+#include "model/core/ShownLimits.h"
 #include "model/core/Volume.h"
 #include "volumes/VolumeVector.h"
 #include "well/CalculatedPipeComponent.h"
@@ -84,9 +85,8 @@ private:
   // The interval calculation.
   void ResetInterval();
   void ShowIntervalTitle();
-  // The inner path's ends in the user's depth unit, rounded inwards at the
-  // second decimal.
-  std::pair<double, double> RoundedIntervalEnds() const;
+  // The inner path's ends as the depth fields show and check them.
+  ShownDepthLimits InnerPathLimits() const;
   // Empties the interval's results: labels, sketch highlights, caliper volume.
   void ClearIntervalResults();
   // Why the depth fields' texts cannot be calculated with; empty when they can.

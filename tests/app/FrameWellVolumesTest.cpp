@@ -4,6 +4,7 @@
 #include "model/DepthLogPass.h"
 #include "model/LogPassIdentifier.h"
 #include "model/core/Corevantis.h"
+#include "volumes/DepthInput.h"
 #include "volumes/WellVolumesDialog.h"
 #include "well/PipeString.h"
 #include "well/WellComponent.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +145,43 @@ TEST_F(FrameWellVolumes, OpensTheDialogWithTheCurrentSurveysCaliperPasses)
   EXPECT_EQ(rows, QStringList{QStringLiteral("A-Annulus Volume=169")});
 }
 
+
+TEST_F(FrameWellVolumes, AWellImportedInFeetTakesItsBottomAsShown)
+{
+  UseUnitAndFormat(false, US);
+  QString const name = Stage(QStringLiteral("well/deep_well_ft.json"));
+  ModalScript import;
+  import.Then(PickFiles(folder_.path(), {name}));
+  import.Then([](QWidget* widget) { qobject_cast<QDialog*>(widget)->accept(); });
+  Action(QStringLiteral("Import Well Details From JSON"))->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 10000));
+  ASSERT_EQ(import.Remaining(), 0u);
+
+  QString title;
+  QString shown;
+  std::optional<Depth> typed;
+  ModalScript script;
+  script.Then([&](QWidget* widget) {
+    auto* dialog = qobject_cast<WellVolumesDialog*>(widget);
+    ASSERT_NE(dialog, nullptr) << widget->metaObject()->className();
+    title = dialog->findChild<QGroupBox*>(QStringLiteral("depth_interval_gb"))->title();
+    auto* bottom = dialog->findChild<DepthInput*>(QStringLiteral("bottom_depth_le"));
+    shown = bottom->text();
+    bottom->setFocus();
+    bottom->selectAll();
+    QTest::keyClick(bottom, Qt::Key_Backspace);
+    QTest::keyClicks(bottom, QStringLiteral("5000"));
+    typed = bottom->GetDepth();
+    dialog->reject();
+  });
+  Action(QStringLiteral("Calculate Well Volumes"))->trigger();
+  EXPECT_EQ(script.Remaining(), 0u);
+  EXPECT_EQ(title, QStringLiteral("[0.00 - 5,000.00] ft"));
+  EXPECT_EQ(shown, QStringLiteral("5,000.00"));
+  ASSERT_TRUE(typed.has_value());
+  // The well's own bottom as the file gave it, not the typed feet converted.
+  EXPECT_EQ(typed->GetValue_metric(), 5000 * 0.3048);
+}
 
 }  // namespace
 }  // namespace cxtest

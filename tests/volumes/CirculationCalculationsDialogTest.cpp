@@ -185,6 +185,11 @@ TEST_F(CirculationCalculationsDialogTest, RefusalsKeepTheDialogOpenAndTheClipboa
      "Not a number: Pumped-Volume Iteration Increment [bbls] \"inf\""},
     {{"2100", "3500", "8.5", "9", "10", "5"}, "Invalid Circulation Depth",
      "Circulation depth (2,100.00 m) is outside valid interval: [0.00 - 1,950.00]"},
+    {{"1950.01", "3500", "8.5", "9", "10", "5"}, "Invalid Circulation Depth",
+     "Circulation depth (1,950.01 m) is outside valid interval: [0.00 - 1,950.00]"},
+    // Pressures beyond any number: no report of them.
+    {{"1950", "3500", "1e307", "9", "10", "5"}, "Invalid Input",
+     "The inputs give no finite result: check the BHP and the fluid weights"},
   };
   for (Row const& row : rows) {
     SCOPED_TRACE(row.values.join(' ').toStdString());

@@ -61,6 +61,29 @@ TEST(DepthInputTest, WorksInTheUsersDepthUnit)
   EXPECT_FALSE(input.GetDepth().has_value());
 }
 
+TEST(DepthInputTest, AnEndTypedAsItIsShownIsThatEnd)
+{
+  // A well of 5000 ft held as 1524 m: shown as 4,999.99994 ft rounds to 5,000.00.
+  voltest::ScopedUnits const units(false, US);
+  DepthInput input;
+  Depth const bottom(5000 * 0.3048);
+  input.SetValidator(GenericInterval<Depth>(Depth(0.0), bottom));
+  input.SetDepth(bottom);
+  EXPECT_EQ(input.text(), QStringLiteral("5,000.00"));
+  EXPECT_EQ(input.styleSheet(), GREEN);
+  for (char const* typed : {"5000", "5,000.00", "5000.000"})
+  {
+    SCOPED_TRACE(typed);
+    Type(input, QString::fromUtf8(typed), true);
+    EXPECT_EQ(input.styleSheet(), GREEN);
+    ASSERT_TRUE(input.GetDepth().has_value());
+    EXPECT_EQ(input.GetDepth()->GetValue_metric(), bottom.GetValue_metric());
+  }
+  Type(input, QStringLiteral("5000.01"), true);
+  EXPECT_EQ(input.styleSheet(), PINK);
+  EXPECT_FALSE(input.GetDepth().has_value());
+}
+
 TEST(DepthInputTest, ReadsAndValidatesInTheSettingsNumberFormat)
 {
   struct Case

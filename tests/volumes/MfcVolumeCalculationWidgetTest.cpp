@@ -70,6 +70,37 @@ TEST_F(MfcVolumeCalculationWidgetTest, ShowsVolumesToADepthAndOverAnInterval)
   }
 }
 
+TEST_F(MfcVolumeCalculationWidgetTest, TheEndsOfThePassAsShownAreInside)
+{
+  // 999.996 - 1015.236 m, shown as 1,000.00 - 1,015.24.
+  auto const pass = LoadCaliperPass(WriteCaliperLas(
+      dir_, QStringLiteral("odd.las"), FingerCurves(QStringLiteral("FING"), Range(1, 24), QStringLiteral("in"), 3.0),
+      101, 999.996, 0.1524));
+  MfcVolumeCalculationWidget widget({pass});
+  EXPECT_EQ(IntervalText(widget), QStringLiteral("Caliper Log Depth Interval: [1,000.00 - 1,015.24] m MD"));
+  widget.CalculateMfcVolume_bbls(pass->GetMaxDepth());
+  QString const whole = VolumeText(widget);
+  EXPECT_EQ(whole, QStringLiteral("1.77 bbls"));
+
+  struct Case
+  {
+    double top;  // NaN: to depth only
+    double bottom;
+    QString text;
+  };
+  double const none = std::nan("");
+  for (Case const& c : {Case{none, 1015.24, whole}, Case{1000.0, 1015.24, QStringLiteral("1.75 bbls")},
+                        Case{none, 1015.25, QStringLiteral("N/A")}, Case{999.99, 1015.24, QStringLiteral("N/A")}})
+  {
+    SCOPED_TRACE(c.bottom);
+    if (std::isnan(c.top))
+      widget.CalculateMfcVolume_bbls(Depth(c.bottom));
+    else
+      widget.CalculateMfcVolume_bbls(Depth(c.top), Depth(c.bottom));
+    EXPECT_EQ(VolumeText(widget), c.text);
+  }
+}
+
 TEST_F(MfcVolumeCalculationWidgetTest, ListsPassesByFileNameAndFollowsTheSelection)
 {
   auto const first = StandardPass(QStringLiteral("first.las"));
@@ -113,15 +144,14 @@ TEST_F(MfcVolumeCalculationWidgetTest, AOneSamplePassThrowsTheDepthStepError)
   EXPECT_THROW(widget.CalculateMfcVolume_bbls(Depth(1000.0)), std::invalid_argument);
 }
 
-TEST_F(MfcVolumeCalculationWidgetTest, AMissingSampleShowsTheLocalesNotANumber)
+TEST_F(MfcVolumeCalculationWidgetTest, AMissingSampleLeavesNoVolume)
 {
   std::vector<FixtureCurve> curves = FingerCurves(QStringLiteral("FING"), Range(1, 4), QStringLiteral("in"), 3.0);
   curves[0].value = [](int row) { return row == 0 ? -999.25 : 3.0; };
   auto const pass = Pass(QStringLiteral("nan.las"), curves, 11);
   MfcVolumeCalculationWidget widget({pass});
   widget.CalculateMfcVolume_bbls(Depth(1000.5));
-  QString const nan = SettingsSingleton::Instance()->GetLocale().toString(std::nan(""), 'f', 2);
-  EXPECT_EQ(VolumeText(widget), nan + QStringLiteral(" bbls"));
+  EXPECT_EQ(VolumeText(widget), QStringLiteral("N/A"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -114,52 +115,124 @@ TEST_F(PressVolCalculationsDialogTest, TestDepthOfAPlugFromVolumeAndPressure)
   }
 }
 
-TEST_F(PressVolCalculationsDialogTest, ADepthOutsideAProfileIsNamedAndTheOthersAreComputed)
+namespace {
+
+// Every result text of the dialog: the three values of each panel and each reverse depth.
+QStringList ResultTexts(PressVolCalculationsDialog const& dialog)
+{
+  QStringList texts;
+  for (ResultWidget const* panel : dialog.GetResultWidgets())
+    texts << panel->GetTestVolumeValue()->text() << panel->GetDeltaPressureValue()->text()
+          << panel->GetDeltaVolumeValue()->text();
+  for (ReverseResultWidget const* panel : dialog.GetReverseResultWidgets())
+    texts << panel->GetResultLabel()->text();
+  return texts;
+}
+
+// No label anywhere in the dialog reads as a number that is none.
+void ExpectNoNonFiniteText(QDialog const& dialog)
+{
+  QLocale const& locale = SettingsSingleton::Instance()->GetLocale();
+  QStringList const forbidden = {"nan", "inf", locale.toString(std::nan(""), 'f', 2),
+                                 locale.toString(HUGE_VAL, 'f', 2)};
+  for (QLabel const* label : dialog.findChildren<QLabel*>())
+    for (QString const& word : forbidden)
+      EXPECT_FALSE(label->text().contains(word, Qt::CaseInsensitive))
+          << label->objectName().toStdString() << ": " << label->text().toStdString();
+}
+
+}  // namespace
+
+TEST_F(PressVolCalculationsDialogTest, ADepthOutsideAProfileIsNamedAndLeavesItsPanelEmpty)
 {
   PressVolCalculationsDialog dialog(nullptr);
   Assign(dialog);
-  Edit(dialog, "test_depth_le")->setText("2200");
   Edit(dialog, "delta_press_le")->setText("1000");
   Edit(dialog, "delta_vol_le")->setText("50");
-  QString const nan = SettingsSingleton::Instance()->GetLocale().toString(std::nan(""), 'f', 2);
-  for (char const* button : {"calculate_delta_vol_pb", "calculate_delta_press_pb"}) {
-    SCOPED_TRACE(button);
+  struct Row { char const* depth; QString message; QStringList annulus; QString tubingVolume; };
+  QString const annulusOutside = "A-annulus: test depth outside [0.00 - 1,950.00] m MD";
+  QString const tubingOutside = "Tubing: test depth outside [0.00 - 2,500.00] m MD";
+  QStringList const empty = {"", "", ""};
+  for (Row const& row : {Row{"2200", annulusOutside, empty, "82.17"},
+                         Row{"2600", annulusOutside + "\n" + tubingOutside, empty, ""}}) {
+    SCOPED_TRACE(row.depth);
+    // A good calculation first, so that nothing of it may stay.
+    Edit(dialog, "test_depth_le")->setText("1000");
+    Button(dialog, "calculate_delta_vol_pb")->click();
+    ASSERT_FALSE(ResultTexts(dialog).mid(0, 6).contains(""));
+
+    Edit(dialog, "test_depth_le")->setText(row.depth);
     volumestest::ModalAnswerer answerer;
-    Button(dialog, button)->click();
+    Button(dialog, "calculate_delta_vol_pb")->click();
     ASSERT_EQ(answerer.GetSeen().size(), 1u);
     EXPECT_EQ(answerer.GetSeen()[0].title, "Invalid Test Depth");
-    EXPECT_EQ(answerer.GetSeen()[0].text, "A-annulus: test depth outside [0.00 - 1,950.00] m MD");
-    EXPECT_EQ(dialog.GetResultWidgets()[1]->GetTestVolumeValue()->text(), "82.17");
-    EXPECT_EQ(dialog.GetResultWidgets()[0]->GetTestVolumeValue()->text(), nan);
-    EXPECT_EQ(dialog.GetResultWidgets()[0]->GetDeltaPressureValue()->text(), nan);
+    EXPECT_EQ(answerer.GetSeen()[0].text, row.message);
+    QStringList const texts = ResultTexts(dialog);
+    EXPECT_EQ(texts.mid(0, 3), row.annulus);
+    EXPECT_EQ(texts[3], row.tubingVolume);
+    EXPECT_EQ(texts[4].isEmpty(), row.tubingVolume.isEmpty());
+    EXPECT_EQ(texts[5].isEmpty(), row.tubingVolume.isEmpty());
+    ExpectNoNonFiniteText(dialog);
+    // Another unit for an empty value shows no number either.
+    dialog.GetResultWidgets()[0]->GetDeltaVolumeUnit()->setCurrentText("m3");
+    EXPECT_EQ(dialog.GetResultWidgets()[0]->GetDeltaVolumeValue()->text(), "");
+    dialog.GetResultWidgets()[0]->GetDeltaVolumeUnit()->setCurrentText("liter");
   }
 }
 
-TEST_F(PressVolCalculationsDialogTest, TextThatIsNotANumberIsRefused)
+TEST_F(PressVolCalculationsDialogTest, ARefusedInputClearsTheEarlierResultsAndNamesTheField)
 {
   PressVolCalculationsDialog dialog(nullptr);
   Assign(dialog);
-  Edit(dialog, "test_depth_le")->setText("1000");
-  struct Row { char const* button; char const* text; };
-  for (Row const row : {Row{"calculate_delta_vol_pb", "Not a number: Delta Pressure \"\""},
-                        Row{"calculate_delta_press_pb", "Not a number: Delta Volume \"\""},
-                        Row{"calculate_test_depth_pb", "Not a number: Delta Volume \"\""}}) {
-    SCOPED_TRACE(row.button);
+  struct Row { char const* button; char const* field; char const* text; QString message; };
+  for (Row const& row : {Row{"calculate_delta_vol_pb", "delta_press_le", "", "Not a number: Delta Pressure \"\""},
+                         Row{"calculate_delta_vol_pb", "test_depth_le", "", "Not a number: Test Depth \"\""},
+                         Row{"calculate_delta_press_pb", "delta_vol_le", "", "Not a number: Delta Volume \"\""},
+                         Row{"calculate_test_depth_pb", "delta_vol_le_reverse_calc", "",
+                             "Not a number: Delta Volume \"\""},
+                         Row{"calculate_test_depth_pb", "delta_press_le_reverse_calc", "0",
+                             "Delta Pressure \"0\" is not valid: enter a pressure change other than 0."}}) {
+    SCOPED_TRACE(std::string(row.button) + " " + row.field);
+    for (char const* name : {"test_depth_le", "delta_vol_le", "delta_press_le", "delta_vol_le_reverse_calc",
+                             "delta_press_le_reverse_calc"})
+      Edit(dialog, name)->setText("1000");
+    Button(dialog, row.button)->click();
+    QStringList const before = ResultTexts(dialog);
+    bool const reverse = std::string(row.button) == "calculate_test_depth_pb";
+    // The section of the button holds results; they belong to the inputs of this click.
+    for (int i = reverse ? 6 : 0; i < (reverse ? 8 : 6); ++i)
+      ASSERT_NE(before[i], "") << i;
+
+    Edit(dialog, row.field)->setText(row.text);
     volumestest::ModalAnswerer answerer;
     Button(dialog, row.button)->click();
     ASSERT_EQ(answerer.GetSeen().size(), 1u);
     EXPECT_EQ(answerer.GetSeen()[0].title, "Invalid Input");
-    EXPECT_EQ(answerer.GetSeen()[0].text, row.text);
+    EXPECT_EQ(answerer.GetSeen()[0].text, row.message);
+    QStringList const after = ResultTexts(dialog);
+    for (int i = reverse ? 6 : 0; i < (reverse ? 8 : 6); ++i)
+      EXPECT_EQ(after[i], "") << i;
+    ExpectNoNonFiniteText(dialog);
   }
-  EXPECT_EQ(dialog.GetResultWidgets()[1]->GetTestVolumeValue()->text(), "0.00");
-  EXPECT_EQ(dialog.GetReverseResultWidgets()[1]->GetResultLabel()->text(), "");
+}
 
-  Edit(dialog, "test_depth_le")->clear();
-  Edit(dialog, "delta_press_le")->setText("1000");
-  volumestest::ModalAnswerer answerer;
-  Button(dialog, "calculate_delta_vol_pb")->click();
-  ASSERT_EQ(answerer.GetSeen().size(), 1u);
-  EXPECT_EQ(answerer.GetSeen()[0].text, "Not a number: Test Depth \"\"");
+TEST_F(PressVolCalculationsDialogTest, AnEmptyVolumeAtTheTopGivesNoPressureNumber)
+{
+  PressVolCalculationsDialog dialog(nullptr);
+  Assign(dialog);
+  Edit(dialog, "test_depth_le")->setText("0");
+  for (char const* volume : {"50", "0"}) {
+    SCOPED_TRACE(volume);
+    Edit(dialog, "delta_vol_le")->setText(volume);
+    volumestest::ModalAnswerer answerer;
+    Button(dialog, "calculate_delta_press_pb")->click();
+    EXPECT_TRUE(answerer.GetSeen().empty());
+    for (ResultWidget const* panel : dialog.GetResultWidgets()) {
+      EXPECT_EQ(panel->GetTestVolumeValue()->text(), "0.00");
+      EXPECT_EQ(panel->GetDeltaPressureValue()->text(), "N/A");
+    }
+    ExpectNoNonFiniteText(dialog);
+  }
 }
 
 TEST_F(PressVolCalculationsDialogTest, FieldsReadTheSettingsDecimalComma)

@@ -66,10 +66,25 @@ TEST_F(ValueUnitWidgetsTest, ResultPanelStartsAtZeroInItsInitialUnits)
   EXPECT_EQ(panel.GetDeltaVolumeValue()->text(), before);
 }
 
-TEST_F(ValueUnitWidgetsTest, SignsAndNonFiniteValuesAreWrittenAsTheLocaleDoes)
+TEST_F(ValueUnitWidgetsTest, NegativeValuesKeepTheirSignAndNoValueIsShownAsANumber)
 {
   Value value(-2.5);
   EXPECT_EQ(value.text(), "-2.50");
-  value.SetValue(std::numeric_limits<double>::quiet_NaN());
-  EXPECT_EQ(value.text(), SettingsSingleton::Instance()->GetLocale().toString(std::nan(""), 'f', 2));
+  for (double const none : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity()}) {
+    value.SetValue(none);
+    EXPECT_EQ(value.text(), "N/A");
+  }
+  // A value too large for its unit is no number either.
+  value.SetValue(1e308);
+  value.OnUnitChanged(1000.0);
+  EXPECT_EQ(value.text(), "N/A");
+
+  // A cleared value stays empty in every unit until it is set again.
+  value.Clear();
+  EXPECT_EQ(value.text(), "");
+  value.OnUnitChanged(6.2898107704);
+  EXPECT_EQ(value.text(), "");
+  value.SetValue(1.0);
+  EXPECT_EQ(value.text(), "6.29");
 }

@@ -336,8 +336,8 @@ TEST_F(WellVolumesDialogTest, TheIntervalTitleIsInTheUsersUnit)
   Well const well = MakeWell();
   auto const dialog = Open(well);
   EXPECT_EQ(dialog->findChild<QGroupBox*>(QStringLiteral("depth_interval_gb"))->title(),
-            QStringLiteral("[0.00 - 8,202.09] ft"));
-  EXPECT_EQ(Field(*dialog, "bottom_depth_le")->text(), QStringLiteral("8,202.09"));
+            QStringLiteral("[0.00 - 8,202.10] ft"));
+  EXPECT_EQ(Field(*dialog, "bottom_depth_le")->text(), QStringLiteral("8,202.10"));
 }
 
 TEST_F(WellVolumesDialogTest, ABottomAboveTheAnnulusEmptiesTheAnnulusAndTotal)
@@ -478,7 +478,7 @@ TEST_F(WellVolumesDialogTest, ADepthThatIsNotValidIsNeverCalculatedWith)
   // (neither after the edit nor after Calculate).
   ScopedUnits const feet(false, US);
   Well const well = MakeWell();
-  QString const range = QStringLiteral(" is not valid: enter a depth from 0.00 to 8,202.09 ft.");
+  QString const range = QStringLiteral(" is not valid: enter a depth from 0.00 to 8,202.10 ft.");
   IntervalLabels const empty{"", "", "", "", "", ""};
   struct Case
   {
@@ -550,7 +550,7 @@ TEST_F(WellVolumesDialogTest, ResetClearsTheResultsOfTheDepthsItReplaces)
 
   dialog.findChild<QPushButton*>(QStringLiteral("reset_pb"))->click();
   EXPECT_EQ(Field(dialog, "top_depth_le")->text(), QStringLiteral("0.00"));
-  EXPECT_EQ(Field(dialog, "bottom_depth_le")->text(), QStringLiteral("8,202.09"));
+  EXPECT_EQ(Field(dialog, "bottom_depth_le")->text(), QStringLiteral("8,202.10"));
   EXPECT_EQ(Labels(dialog), (IntervalLabels{"", "", "", "", "", ""}));
   EXPECT_EQ(CaliperVolume(dialog), QStringLiteral("N/A"));
   EXPECT_FALSE(Painted(sketch->GetInnerFillInterval()));
@@ -559,7 +559,7 @@ TEST_F(WellVolumesDialogTest, ResetClearsTheResultsOfTheDepthsItReplaces)
   // Calculate then belongs to the reset depths: the whole inner path.
   calculate->click();
   EXPECT_NE(Label(dialog, "calculated_total_vol_result_label"), QString());
-  EXPECT_DOUBLE_EQ(sketch->GetInnerFillInterval().bottom.GetValue_metric(), FeetInMetres(8202.09));
+  EXPECT_EQ(sketch->GetInnerFillInterval().bottom.GetValue_metric(), 2500.0);
   EXPECT_TRUE(closer.Boxes().isEmpty());
 }
 

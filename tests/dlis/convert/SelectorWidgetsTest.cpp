@@ -175,6 +175,33 @@ TEST_F(SelectorTest, IntervalDefaultsReadAsTheExactRange) {
   EXPECT_EQ(g.GetInterval().top, 400.5);
 }
 
+TEST_F(SelectorTest, AnEndTypedAsItIsShownIsTheExactEnd) {
+  IntervalSelection w(nullptr);
+  w.SetDepthInterval(312.50004, 987.2567, "m");
+  EXPECT_EQ(w.findChild<QLabel*>("label_depth_interval")->text(), "Depth Interval[m] : 312.5 - 987.257");
+  QLineEdit* top = Field(&w, "le_top_depth");
+  QLineEdit* bottom = Field(&w, "le_bottom_depth");
+  Box(&w, "cb_top_depth")->setChecked(true);
+  Box(&w, "cb_bottom_depth")->setChecked(true);
+  struct Step {
+    QLineEdit* field;
+    QString text;
+    QString style;
+  };
+  for (Step const& s : {Step{top, "312.500", kValid}, Step{bottom, "987.2570", kValid}, Step{top, "312.49", kInvalid},
+                        Step{bottom, "987.258", kInvalid}}) {
+    SCOPED_TRACE(s.text.toStdString());
+    Type(s.field, s.text);
+    EXPECT_EQ(s.field->styleSheet(), s.style);
+  }
+  Type(top, "312.500");
+  Type(bottom, "987.2570");
+  const IntervalSelection_Struct i = w.GetInterval();
+  EXPECT_TRUE(i.use_top && i.use_bottom);
+  EXPECT_EQ(i.top, 312.50004);
+  EXPECT_EQ(i.bottom, 987.2567);
+}
+
 TEST_F(SelectorTest, ResolutionChoices) {
   ConversionDialog dialog(QString::fromStdString(SelectorFile()));
   ResampleSelection* r = dialog.GetResampleSelection();

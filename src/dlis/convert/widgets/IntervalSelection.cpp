@@ -3,7 +3,7 @@
 #include "dlis/convert/widgets/InputStyle.h"
 #include "model/core/Corevantis.h"
 #include "model/core/NumberValidator.h"
-#include "model/core/SettingsSingleton.h"
+#include "model/core/ShownLimits.h"
 #include "ui_IntervalSelection.h"
 
 #include <cmath>
@@ -20,9 +20,10 @@ IntervalSelection::IntervalSelection(QWidget* parent) : QWidget(parent), ui(new 
 IntervalSelection::~IntervalSelection() { delete ui; }
 
 void IntervalSelection::SetDepthInterval(double min, double max, std::string const& unit) {
-  const QLocale locale = SettingsSingleton::Instance()->GetLocale();
-  topDefault = locale.toString(min, 'g', 6);
-  bottomDefault = locale.toString(max, 'g', 6);
+  // The ends as they are shown are the ends that are checked: a typed end is that end.
+  shownRange.emplace(min, max, 'g', 6);
+  topDefault = shownRange->GetLowText();
+  bottomDefault = shownRange->GetHighText();
   ui->label_depth_interval->setText(QStringLiteral("Depth Interval[") + QString::fromStdString(unit) +
                                     QStringLiteral("] : ") + topDefault + QStringLiteral(" - ") + bottomDefault);
   ui->le_top_depth->setText(topDefault);
@@ -30,8 +31,8 @@ void IntervalSelection::SetDepthInterval(double min, double max, std::string con
   range = Interval(min, max);
   delete validator;
   validator = new NumberValidator(this);
-  validator->setBottom(min);
-  validator->setTop(max);
+  validator->setBottom(shownRange->GetShownLow());
+  validator->setTop(shownRange->GetShownHigh());
   ui->le_top_depth->setValidator(validator);
   ui->le_bottom_depth->setValidator(validator);
 }
@@ -48,7 +49,9 @@ double IntervalSelection::FieldValue(QLineEdit const* field, QString const& defa
   if (!default_text.isEmpty() && field->text() == default_text) return exact;
   bool ok = false;
   const double value = Corevantis::StringToDouble(field->text(), &ok);
-  return ok ? value : std::numeric_limits<double>::quiet_NaN();
+  if (!ok) return std::numeric_limits<double>::quiet_NaN();
+  if (shownRange) return shownRange->Take(value).value_or(value);
+  return value;
 }
 
 void IntervalSelection::ColourField(QLineEdit* field, QString const& default_text) {

@@ -2,10 +2,12 @@
 
 #include "dlis/IntervalSelection_Struct.h"
 #include "model/core/Interval.h"
+#include "model/core/ShownLimits.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class QDoubleValidator;
@@ -45,6 +47,7 @@ class IntervalSelection : public QWidget {
 
   Ui::IntervalSelection* ui;
   Interval range;
+  std::optional<ShownLimits> shownRange;
   QDoubleValidator* validator = nullptr;
   QString topDefault;
   QString bottomDefault;
