@@ -82,6 +82,8 @@ MFC_CrossSectionWindow::MFC_CrossSectionWindow(QString const& title,
   connect(applyNominal, &QPushButton::clicked, this, &MFC_CrossSectionWindow::ApplyNominalDiameters);
   connect(idField_, &QLineEdit::returnPressed, this, &MFC_CrossSectionWindow::ApplyNominalDiameters);
   connect(odField_, &QLineEdit::returnPressed, this, &MFC_CrossSectionWindow::ApplyNominalDiameters);
+  connect(idField_, &QLineEdit::textEdited, this, &MFC_CrossSectionWindow::ReportDiametersChange);
+  connect(odField_, &QLineEdit::textEdited, this, &MFC_CrossSectionWindow::ReportDiametersChange);
   connect(applyScale, &QPushButton::clicked, this, &MFC_CrossSectionWindow::OnSetScaleRadius);
   connect(scaleField_, &QLineEdit::returnPressed, this, &MFC_CrossSectionWindow::OnSetScaleRadius);
   connect(resetScale, &QPushButton::clicked, this, &MFC_CrossSectionWindow::OnResetScale);
@@ -94,6 +96,7 @@ MFC_CrossSectionWindow::MFC_CrossSectionWindow(QString const& title,
   odField_->setText(Corevantis::FloatTypeToString(4.5f, 3, false));
   fieldLocale_ = SettingsSingleton::Instance()->GetLocale();
   ApplyNominalDiameters();
+  reportedDiameters_ = GetDiameters();
 
   resize(static_cast<int>(7.5 * Corevantis::DPI_X), static_cast<int>(7.5 * Corevantis::DPI_Y));
   setWindowTitle(title + QStringLiteral("   - Cross Section"));
@@ -127,6 +130,16 @@ void MFC_CrossSectionWindow::SetDiameters(double id, double od)
   idField_->setText(Corevantis::FloatTypeToString(static_cast<float>(id), 3, false));
   odField_->setText(Corevantis::FloatTypeToString(static_cast<float>(od), 3, false));
   ApplyNominalDiameters();
+  reportedDiameters_ = GetDiameters();
+}
+
+void MFC_CrossSectionWindow::ReportDiametersChange()
+{
+  std::pair<double, double> const now = GetDiameters();
+  if (now == reportedDiameters_)
+    return;
+  reportedDiameters_ = now;
+  emit NominalDiametersChanged_Signal();
 }
 
 std::pair<double, double> MFC_CrossSectionWindow::GetDiameters() const

@@ -48,9 +48,13 @@ public slots:
 
 signals:
   void UpdateCrossSection_Signal(float bearing, QString const& text, Diameter const& id, Diameter const& od);
+  // The user changed what GetDiameters returns (what the project file keeps)
+  // by editing a diameter field; SetDiameters does not report.
+  void NominalDiametersChanged_Signal();
 
 private:
   void InstallValidator();
+  void ReportDiametersChange();
   void WriteScaleField(float scaleRadius);
 
   MFC_CrossSection* crossSection_ = nullptr;
@@ -60,4 +64,6 @@ private:
   QLocale fieldLocale_;
   float defaultScaleRadius_;
   QDoubleValidator* validator_ = nullptr;
+  // The diameters as last set or reported.
+  std::pair<double, double> reportedDiameters_;
 };
