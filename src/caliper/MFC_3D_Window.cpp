@@ -34,8 +34,12 @@ MFC_3D_Window::MFC_3D_Window(QString const& title, std::shared_ptr<std::vector<f
   connect(this, &MFC_3D_Window::SeparatorChange_Signal, scalePanel_, &MFC_3D_Scale::OnSeparatorChanged);
 
   // The spin boxes move from their initial values and so hand the scale to
-  // the strip and the view.
+  // the strip and the view. They show it rounded to their decimals; the strip
+  // then takes the exact scale, as OnCenterChanged and OnVariationChanged leave
+  // it, so that a track restored from a project colours as it was saved.
   scalePanel_->SetScaleValues(center, variation);
+  paletteStrip_->SetCenterScale(center);
+  paletteStrip_->SetVariation(variation);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(scalePanel_, 0);

@@ -83,6 +83,8 @@ MFC_CrossSectionWindow::MFC_CrossSectionWindow(QString const& title,
   connect(applyNominal, &QPushButton::clicked, this, &MFC_CrossSectionWindow::ApplyNominalDiameters);
   connect(idField_, &QLineEdit::returnPressed, this, &MFC_CrossSectionWindow::ApplyNominalDiameters);
   connect(odField_, &QLineEdit::returnPressed, this, &MFC_CrossSectionWindow::ApplyNominalDiameters);
+  connect(idField_, &QLineEdit::textEdited, this, &MFC_CrossSectionWindow::ReportDiametersChange);
+  connect(odField_, &QLineEdit::textEdited, this, &MFC_CrossSectionWindow::ReportDiametersChange);
   connect(applyScale, &QPushButton::clicked, this, &MFC_CrossSectionWindow::OnSetScaleRadius);
   connect(scaleField_, &QLineEdit::returnPressed, this, &MFC_CrossSectionWindow::OnSetScaleRadius);
   connect(resetScale, &QPushButton::clicked, this, &MFC_CrossSectionWindow::OnResetScale);
@@ -96,6 +98,7 @@ MFC_CrossSectionWindow::MFC_CrossSectionWindow(QString const& title,
   odField_->setText(Corevantis::FloatTypeToString(4.5f, 3, false));
   fieldLocale_ = SettingsSingleton::Instance()->GetLocale();
   ApplyNominalDiameters();
+  reportedDiameters_ = GetDiameters();
 
   resize(static_cast<int>(7.5 * Corevantis::DPI_X), static_cast<int>(7.5 * Corevantis::DPI_Y));
   setWindowTitle(title + QStringLiteral("   - Cross Section"));
@@ -129,6 +132,16 @@ void MFC_CrossSectionWindow::SetDiameters(double id, double od)
   ShowDiameter(idField_, id);
   ShowDiameter(odField_, od);
   ApplyNominalDiameters();
+  reportedDiameters_ = GetDiameters();
+}
+
+void MFC_CrossSectionWindow::ReportDiametersChange()
+{
+  std::pair<double, double> const now = GetDiameters();
+  if (now == reportedDiameters_)
+    return;
+  reportedDiameters_ = now;
+  emit NominalDiametersChanged_Signal();
 }
 
 void MFC_CrossSectionWindow::ShowDiameter(QLineEdit* field, double value)

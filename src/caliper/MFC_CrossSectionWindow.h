@@ -49,9 +49,13 @@ public slots:
 
 signals:
   void UpdateCrossSection_Signal(float bearing, QString const& text, Diameter const& id, Diameter const& od);
+  // The user changed what GetDiameters returns (what the project file keeps)
+  // by editing a diameter field; SetDiameters does not report.
+  void NominalDiametersChanged_Signal();
 
 private:
   void InstallValidator();
+  void ReportDiametersChange();
   void WriteScaleField(float scaleRadius);
   // Shows a diameter at three decimals, keeping the value behind the text.
   static void ShowDiameter(QLineEdit* field, double value);
@@ -66,4 +70,6 @@ private:
   QLocale fieldLocale_;
   float defaultScaleRadius_;
   QDoubleValidator* validator_ = nullptr;
+  // The diameters as last set or reported.
+  std::pair<double, double> reportedDiameters_;
 };

@@ -127,9 +127,13 @@ void MFCaliperDataView::Construct(DepthLogPass const* logPass, std::optional<mfc
           &MFC_CrossSectionWindow::UpdateCrossSection_Signal);
   connect(this, &MFCaliperDataView::SeparatorChange_Signal, cross_section_window_.get(),
           &MFC_CrossSectionWindow::OnSeparatorChanged);
+  connect(cross_section_window_.get(), &MFC_CrossSectionWindow::NominalDiametersChanged_Signal, this,
+          &MFCaliperDataView::NominalDiametersChanged_Signal);
 
   color_scale_ = colorScale ? *colorScale : GetInitialColorScale();
   Setup3DWidget(color_scale_.first, color_scale_.second, title);
+  mfc::ColorScale const built = GetColorMapScales();
+  reported_color_scale_ = {static_cast<float>(built.first), static_cast<float>(built.second)};
 }
 
 void MFCaliperDataView::FindRelativeBearing(DepthLogPass const* logPass)
@@ -497,6 +501,7 @@ void MFCaliperDataView::OnCenterScaleChanged(double)
   if (window_3d_)
     color_scale_.first = window_3d_->GetCenterScale();
   ForceRedraw();
+  ReportColorScaleChange();
 }
 
 void MFCaliperDataView::OnVariationScaleChanged(double)
@@ -504,6 +509,7 @@ void MFCaliperDataView::OnVariationScaleChanged(double)
   if (window_3d_)
     color_scale_.second = window_3d_->GetVariationScale();
   ForceRedraw();
+  ReportColorScaleChange();
 }
 
 // ---------------------------------------------------------------- scales
@@ -640,6 +646,17 @@ void MFCaliperDataView::SetColormapScales(double center, double variation)
   emit VariationChanged_Signal(variation);
   if (!window_3d_)
     ForceRedraw();
+  ReportColorScaleChange();
+}
+
+void MFCaliperDataView::ReportColorScaleChange()
+{
+  mfc::ColorScale const scale = GetColorMapScales();
+  std::pair<float, float> const now(static_cast<float>(scale.first), static_cast<float>(scale.second));
+  if (now == reported_color_scale_)
+    return;
+  reported_color_scale_ = now;
+  emit ColorScaleChanged_Signal();
 }
 
 mfc::ColorScale MFCaliperDataView::GetColorMapScales() const

@@ -133,6 +133,11 @@ signals:
                             std::shared_ptr<std::vector<Depth>> rowDepths, bool hasRelativeBearing);
   void CenterChanged_Signal(double center);
   void VariationChanged_Signal(double variation);
+  // What the project file keeps of the track changed: the colour scale (from
+  // the 3D window, the scale dialog or a reset) or the cross-section window's
+  // nominal diameters.
+  void ColorScaleChanged_Signal();
+  void NominalDiametersChanged_Signal();
 
 protected:
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -149,6 +154,9 @@ private:
   void UpdateMaxMFCValues(std::size_t curveIndex, int count, Interval const& scale);
   void StopColorMapThread();
   void ApplyColorScale(std::optional<mfc::ColorScale> const& scale);
+  // Sends ColorScaleChanged_Signal when the colour scale, as the project file
+  // writes it (single precision), differs from the one last reported.
+  void ReportColorScaleChange();
 
   LogPassIdentifier log_pass_identifier_;
   QString mfc_mnem_;
@@ -165,6 +173,8 @@ private:
   PipeStringData const* pipe_strings_ = nullptr;
   // The view's own colour scale, kept in step with the 3D window's.
   mfc::ColorScale color_scale_ = mfc::DEFAULT_COLOR_SCALE;
+  // The colour scale as last reported (or built), in single precision.
+  std::pair<float, float> reported_color_scale_;
   // The width of the picture the spacing was last drawn for.
   int last_width_ = 0;
 };

@@ -63,9 +63,10 @@ void MfcCombinedViewWidget::InitializeCombinedViewWidget(ColumnWindow const* col
   AddHeaderAndView(view_);
   SetStretchingSizePolicies(view_);
   connect(view_, &QWidget::customContextMenuRequested, this, &MfcCombinedViewWidget::ShowContextMenu);
-  // A new colour map is kept by the project file.
-  connect(view_, &MFCaliperDataView::CenterChanged_Signal, this, &BaseCombinedViewWidget::SavedStateChanged_Signal);
-  connect(view_, &MFCaliperDataView::VariationChanged_Signal, this,
+  // The colour scale and the nominal diameters are kept by the project file.
+  connect(view_, &MFCaliperDataView::ColorScaleChanged_Signal, this,
+          &BaseCombinedViewWidget::SavedStateChanged_Signal);
+  connect(view_, &MFCaliperDataView::NominalDiametersChanged_Signal, this,
           &BaseCombinedViewWidget::SavedStateChanged_Signal);
   connect(header_, &QWidget::customContextMenuRequested, this, &MfcCombinedViewWidget::ShowContextMenu);
   hide();
@@ -125,6 +126,9 @@ void MfcCombinedViewWidget::ShowContextMenu(QPoint const& position)
   b->setCheckable(true);
   b->setChecked(view_->GetShowMarkersB());
   connect(b, &QAction::toggled, view_, &BaseDataView::SetShowMarkersB);
+  // The project file keeps which markers the track shows.
+  for (QAction* shown : {a, b})
+    connect(shown, &QAction::toggled, this, &BaseCombinedViewWidget::SavedStateChanged_Signal);
   menu.exec(origin->mapToGlobal(position));
   update();
 }

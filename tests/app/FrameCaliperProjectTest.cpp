@@ -88,7 +88,10 @@ TEST_F(FrameCaliperProject, TrackComesBackWithItsScaleDiametersAndMarkers)
   EXPECT_TRUE(view->GetShowMarkersA());
   EXPECT_FALSE(view->GetShowMarkersB());
 
-  // A new colour scale is kept by the file: the project is modified.
+  // The colour scale set again as it is changes nothing; a new one is kept by
+  // the file: the project is modified.
+  view->SetColormapScales(2.2, 0.4);
+  EXPECT_FALSE(frame_->IsProjectModified());
   view->SetColormapScales(1.5, 0.3);
   EXPECT_TRUE(frame_->IsProjectModified());
 }

@@ -1,18 +1,28 @@
 // Changes of what the project file keeps of the column windows mark the
-// project modified, as a data write does, so that closing asks first;
-// navigation does not. A project just opened is unmodified, though its
-// windows were rebuilt from the file.
+// project modified, as a data write does, so that closing asks first, and
+// come back when the saved project is opened again; navigation does not mark.
+// A project just opened is unmodified, though its windows were rebuilt from
+// the file.
 #include "browser/BrowserTestSupport.h"
 
+#include "../caliper/CaliperTestSupport.h"
+#include "caliper/MFC_3D_Scale.h"
+#include "caliper/MFC_3D_Window.h"
+#include "caliper/MFC_CrossSectionWindow.h"
+#include "caliper/MFCaliperDataView.h"
 #include "display/column/ScaleLabel.h"
+#include "display/views/AutomaticDataView.h"
 #include "display/views/ImageDataView.h"
 #include "display/views/UserDataView.h"
+#include "model/core/SettingsSingleton.h"
 #include "viewconfig/ColorScaleSelectorWidget.h"
+#include "viewconfig/ImageScaleWidget.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -23,6 +33,8 @@
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -36,7 +48,8 @@ void PressViewDialogOk(QWidget* dialog)
   buttons->button(QDialogButtonBox::Ok)->click();
 }
 
-// Triggers the entry of that text in the popup menu that `open` shows.
+// Triggers the entry of that text in the popup menu that `open` shows; an
+// entry of a submenu is named by its path, "Markers/A".
 void ChooseInPopup(QString const& entry, std::function<void()> const& open)
 {
   bool chosen = false;
@@ -47,9 +60,15 @@ void ChooseInPopup(QString const& entry, std::function<void()> const& open)
     if (menu == nullptr)
       return;
     QAction* found = nullptr;
-    for (QAction* action : menu->actions())
-      if (action->text() == entry)
-        found = action;
+    QMenu const* level = menu;
+    for (QString const& text : entry.split(QLatin1Char('/')))
+    {
+      found = nullptr;
+      for (QAction* action : level != nullptr ? level->actions() : QList<QAction*>())
+        if (action->text() == text)
+          found = action;
+      level = found != nullptr ? found->menu() : nullptr;
+    }
     menu->close();
     if (found != nullptr)
     {
@@ -72,7 +91,8 @@ void SendViewMouse(QWidget* widget, QEvent::Type type, QPoint const& global, Qt:
 
 // A saved project with two surveys, three passes in the first, a user track U
 // holding GR of a.las, an image track I and two screens (U hidden in the
-// current one, "Second", though shown now), opened in a fresh main window.
+// current one, "Second", though shown now), and in the second a caliper pass
+// of 40 fingers with its track, opened in a fresh main window.
 class FrameViewChanges : public BrowserTest
 {
 public:
@@ -91,6 +111,7 @@ public:
     Import({Write("a.las", LasFile(1000, 1100, 10, {"GR", "CALI", "SP"}))});
     Import({Write("b.las", LasFile(1050, 1150, 5, {"GR", "NPHI"}))});
     NewSurvey("S1");
+    ImportCaliper();
     Selector("Survey")->setCurrentIndex(Selector("Survey")->findText("S0"));
     ASSERT_EQ(frame_->GetCurrentSurveyKey(), s0);
     Menu(Node({"S0", "Views", "User Views"}), "New UserView");
@@ -116,6 +137,42 @@ public:
     ASSERT_EQ(Items("Survey"), (QStringList{"S0", "S1"}));
     ASSERT_EQ(Selector("Survey")->currentText(), "S0");
   }
+
+  // Radii of 40 fingers around 2 in, each finger and depth a little apart.
+  void ImportCaliper()
+  {
+    std::vector<calitest::FixtureCurve> fingers;
+    for (int finger = 1; finger <= 40; ++finger)
+      fingers.push_back({QStringLiteral("FING%1").arg(finger, 2, 10, QLatin1Char('0')), QStringLiteral("in"),
+                         [finger](int row) { return 1.95 + 0.1 * std::sin(0.05 * row + 0.15 * finger); }});
+    calitest::WriteCaliperLas(folder_, QStringLiteral("fing40.las"), fingers, 200);
+    Import({QStringLiteral("fing40.las")});
+  }
+
+  // The caliper track of the second survey, which becomes the current one.
+  MFCaliperDataView* Caliper()
+  {
+    Selector("Survey")->setCurrentIndex(Selector("Survey")->findText("S1"));
+    BaseCombinedViewWidget* frame = Track(MFCaliperDataView::OBJECT_NAME_, kCaliperTrack);
+    EXPECT_NE(frame, nullptr);
+    return frame != nullptr ? qobject_cast<MFCaliperDataView*>(frame->GetBaseViewWidget()) : nullptr;
+  }
+
+  // A spin box of the caliper track's 3D window, moved by `steps` arrow keys.
+  void Step3DScale(char const* box, int steps)
+  {
+    MFCaliperDataView* view = Caliper();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Get3DWindow(), nullptr);
+    auto* spin = view->Get3DWindow()->GetScalePanel()->findChild<QDoubleSpinBox*>(box);
+    ASSERT_NE(spin, nullptr);
+    double const before = spin->value();
+    for (int i = 0; i < steps; ++i)
+      QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_NEAR(spin->value(), before + steps * spin->singleStep(), 1e-9);
+  }
+
+  static inline QString const kCaliperTrack = QStringLiteral("FING[MFC]");
 
   int Survey() const { return *frame_->GetCurrentSurveyKey(); }
   ColumnWindow* Current() const { return Window(Survey()); }
@@ -344,6 +401,85 @@ ViewChange const kViewChanges[] = {
      t.RunAction("Set Display Interval", script);
    },
    true},
+  {"Centre raised in the caliper 3D window",
+   [](FrameViewChanges& t) { t.Step3DScale("center_scale_sb", 2); }, true},
+  {"Variation raised in the caliper 3D window",
+   [](FrameViewChanges& t) { t.Step3DScale("variation_scale_sb", 3); }, true},
+  {"nominal diameters applied in the caliper cross section",
+   [](FrameViewChanges& t) {
+     MFCaliperDataView* view = t.Caliper();
+     ASSERT_NE(view, nullptr);
+     MFC_CrossSectionWindow* window = view->GetCrossSectionWindow();
+     auto* id = window->findChild<QLineEdit*>("idField");
+     ASSERT_NE(id, nullptr);
+     id->selectAll();
+     QTest::keyClicks(id, SettingsSingleton::Instance()->GetLocale().toString(3.5, 'f', 1));
+     QPushButton* apply = nullptr;
+     for (QPushButton* button : window->findChildren<QPushButton*>())
+       if (button->text() == "Apply Nominal Diameters")
+         apply = button;
+     ASSERT_NE(apply, nullptr);
+     apply->click();
+     EXPECT_EQ(window->GetDiameters().first, 3.5);
+   },
+   true},
+  {"colour scale set for the caliper track",
+   [](FrameViewChanges& t) {
+     ASSERT_NE(t.Caliper(), nullptr);
+     ModalScript script;
+     script.Then([](QWidget* dialog) {
+       auto* panel = dialog->findChild<BaseImageScaleWidget*>();
+       ASSERT_NE(panel, nullptr);
+       panel->GetLeftEdit()->selectAll();
+       QTest::keyClicks(panel->GetLeftEdit(), SettingsSingleton::Instance()->GetLocale().toString(1.5, 'f', 1));
+       PressViewDialogOk(dialog);
+     });
+     t.TrackMenu(MFCaliperDataView::OBJECT_NAME_, FrameViewChanges::kCaliperTrack, "ColorMap Scales");
+     EXPECT_EQ(script.Remaining(), 0u);
+   },
+   true},
+  {"markers shown on the caliper track",
+   [](FrameViewChanges& t) {
+     ASSERT_NE(t.Caliper(), nullptr);
+     t.TrackMenu(MFCaliperDataView::OBJECT_NAME_, FrameViewChanges::kCaliperTrack, "Markers/A");
+     EXPECT_TRUE(t.Caliper()->GetShowMarkersA());
+   },
+   true},
+  {"colour interval set for the image track",
+   [](FrameViewChanges& t) {
+     ModalScript script;
+     script.Then([](QWidget* dialog) {
+       auto* panel = dialog->findChild<BaseImageScaleWidget*>();
+       ASSERT_NE(panel, nullptr);
+       panel->GetRightEdit()->selectAll();
+       QTest::keyClicks(panel->GetRightEdit(), "7");
+       PressViewDialogOk(dialog);
+     });
+     t.TrackMenu(ImageDataView::OBJECT_NAME_, "I", "ColorMap Scales");
+     EXPECT_EQ(script.Remaining(), 0u);
+   },
+   true},
+  {"image view renamed",
+   [](FrameViewChanges& t) {
+     t.Node({"S0", "Views", "Image Views", "I"})->setData(0, Qt::EditRole, QStringLiteral("Renamed"));
+   },
+   true},
+  {"image view deleted",
+   [](FrameViewChanges& t) { t.Menu(t.Node({"S0", "Views", "Image Views", "I"}), "Delete"); }, true},
+  {"scale set for an automatic track",
+   [](FrameViewChanges& t) {
+     ModalScript script;
+     script.Then([](QWidget* dialog) {
+       QLineEdit* left = dialog->findChild<QLineEdit*>("min_le");
+       ASSERT_NE(left, nullptr);
+       left->selectAll();
+       QTest::keyClicks(left, "-5");
+       PressViewDialogOk(dialog);
+     });
+     t.TrackMenu(AutomaticDataView::OBJECT_NAME_, "GR", "Horizontal Scales");
+     EXPECT_EQ(script.Remaining(), 0u);
+   },
+   true},
   // Navigation.
   {"Zoom In and Zoom Out",
    [](FrameViewChanges& t) {
@@ -402,9 +538,17 @@ TEST_P(FrameViewChange, MarksTheProjectUnlessItIsNavigation)
   EXPECT_TRUE(frame_->isVisible());
   ASSERT_TRUE(frame_->SaveProjectAs(Path("p.cx1")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 60000));
-  EXPECT_NE(ReadFileBytes(Path("p.cx1")), original_);
+  QByteArray const saved = ReadFileBytes(Path("p.cx1"));
+  EXPECT_NE(saved, original_);
   EXPECT_FALSE(frame_->IsProjectModified());
   EXPECT_FALSE(ClosingAsks());
+
+  // Opened again, the project holds the change: it writes the same file.
+  ASSERT_NO_FATAL_FAILURE(LoadFresh(Path("p.cx1")));
+  EXPECT_FALSE(frame_->IsProjectModified());
+  ASSERT_TRUE(frame_->SaveProjectAs(Path("again.cx1")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 60000));
+  EXPECT_TRUE(ReadFileBytes(Path("again.cx1")) == saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, FrameViewChange, ::testing::ValuesIn(kViewChanges),

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -368,6 +369,35 @@ TEST_F(CrossSection, AWindowBuiltUnderTheGermanFormatTakesDecimalCommas)
   Enter(Field(window, "odField"), "4,75");
   EXPECT_EQ(window.findChild<MFC_CrossSection*>()->GetNominalOd().GetInch(), 4.75);
   EXPECT_EQ(window.GetDiameters().second, 4.75);
+}
+
+// The diameters are kept by the project file: a change the user makes to them
+// is reported, one set from a project or typed anew as the same number is not.
+TEST_F(CrossSection, AnEditedDiameterReportsItsChangeOnce)
+{
+  MFC_CrossSectionWindow window("W", std::make_shared<std::vector<float>>(40, 1.0f), 2.5f);
+  QSignalSpy changed(&window, &MFC_CrossSectionWindow::NominalDiametersChanged_Signal);
+  window.SetDiameters(6.276, 7.0);
+  EXPECT_EQ(changed.count(), 0);
+
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QLineEdit* od = Field(window, "odField");
+  od->selectAll();
+  QTest::keyClicks(od, "7");
+  QTest::keyClick(od, Qt::Key_Return);
+  EXPECT_EQ(changed.count(), 0);
+
+  // Typed, not yet applied: what a save writes has changed already.
+  QLineEdit* id = Field(window, "idField");
+  id->selectAll();
+  QTest::keyClicks(id, "3.5");
+  EXPECT_EQ(window.GetDiameters().first, 3.5);
+  int const reported = static_cast<int>(changed.count());
+  EXPECT_GT(reported, 0);
+  Button(window, "Apply Nominal Diameters")->click();
+  EXPECT_EQ(window.findChild<MFC_CrossSection*>()->GetNominalId().GetInch(), 3.5);
+  EXPECT_EQ(changed.count(), reported);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -186,6 +187,15 @@ TEST_F(MfcImageScaleDialogTest, ApplyOkAndCancelSetTheTrackScale)
   ASSERT_NE(view->Get3DWindow(), nullptr);
   view->SetColormapScales(2.0, 0.5);
 
+  // The project file keeps the scale: OK on the scale as it is reports no
+  // change of it, Apply of a new one reports it.
+  QSignalSpy reported(view, &MFCaliperDataView::ColorScaleChanged_Signal);
+  {
+    MfcImageScaleDialog dialog(frame, frame, view);
+    dialog.show();
+    Box(dialog, QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(reported.count(), 0);
+  }
   {
     MfcImageScaleDialog dialog(frame, frame, view);
     dialog.show();
@@ -209,6 +219,7 @@ TEST_F(MfcImageScaleDialogTest, ApplyOkAndCancelSetTheTrackScale)
     EXPECT_NEAR(view->GetColorMapScales().second, 0.4, 1e-6);
     EXPECT_NEAR(view->Get3DWindow()->GetCenterScale(), 2.2, 1e-6);
     EXPECT_NEAR(view->Get3DWindow()->GetVariationScale(), 0.4, 1e-6);
+    EXPECT_GT(reported.count(), 0);
   }
 
   // Through the track's command: Cancel after Apply keeps what was applied,

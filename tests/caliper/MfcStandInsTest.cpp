@@ -26,6 +26,12 @@ TEST(MfcStandInsTest, The3DWindowKeepsAndAnnouncesItsScale)
   // The signals carry the panel's two-decimal values; the strip holds floats.
   EXPECT_EQ(centre.front().at(0).toDouble(), 2.2);
   EXPECT_EQ(variation.front().at(0).toDouble(), 0.4);
+
+  // A window built on a scale of more decimals (a restored track) holds it
+  // exactly, as a scale set from outside is held.
+  MFC_3D_Window restored("[FING] (fing40.las)", values, 1.7735, 0.2735);
+  EXPECT_EQ(restored.GetCenterScale(), static_cast<double>(1.7735f));
+  EXPECT_EQ(restored.GetVariationScale(), static_cast<double>(0.2735f));
 }
 
 TEST(MfcStandInsTest, TheCrossSectionWindowKeepsTheNominalDiameters)
