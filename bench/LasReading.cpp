@@ -1,12 +1,15 @@
 // Reading a large LAS 2.0 file, against the cost of merely splitting it into lines.
+// BM_LasRead reads it with its fixed STEP; BM_LasReadStepZero reads the same
+// rows under STEP 0 (every line checked for one value per curve, then the
+// columns resampled onto an even index).
 //
-// Counters of BM_LasRead:
+// Counters of both:
 //   MB/s             megabytes of file per second of LASFile construction
 //   ratio            construction time / time to read the file into one buffer
 //                    and split it into line views with memchr
 //   peak_heap_ratio  peak live heap bytes during construction / (rows x 40 x 4),
 //                    the bytes of the float columns alone
-// Goals on one core, Release build: >= 150 MB/s, ratio <= 3, peak_heap_ratio <= 1.5.
+// Goals of BM_LasRead on one core, Release build: >= 150 MB/s, ratio <= 3, peak_heap_ratio <= 1.5.
 #include "las/LASFile.h"
 
 #include <benchmark/benchmark.h>
@@ -96,6 +99,8 @@ struct TestFile
 {
   QTemporaryDir dir;
   std::string path;
+  // The same rows with STEP 0 in the well section.
+  std::string stepZeroPath;
   std::uint64_t rows = 0;
   std::uint64_t bytes = 0;
 };
@@ -136,19 +141,23 @@ TestFile const& File()
       body += '\n';
       ++f.rows;
     }
-    std::string header =
-        "~Version information\n VERS. 2.0 : CWLS LAS version 2.0\n WRAP. NO : One line per step\n"
-        "~Well information\n STRT.M 1000.0 : Start\n";
     std::snprintf(number, sizeof number, "%.4f", 1000.0 + static_cast<double>(f.rows - 1) * 0.1);
-    header +=
-        std::string(" STOP.M ") + number + " : Stop\n STEP.M 0.1 : Step\n NULL. -999.25 : Null\n";
-    header += "~Curve information\n DEPT.M : Depth\n";
-    for (int c = 0; c < CURVES; ++c)
-      header += " C" + std::to_string(c) + "_X.U : curve\n";
-    header += "~A\n";
-    std::ofstream out(f.path, std::ios::binary);
-    out << header << body;
-    f.bytes = header.size() + body.size();
+    const std::string stop = number;
+    auto header = [&](const char* step) {
+      std::string text =
+          "~Version information\n VERS. 2.0 : CWLS LAS version 2.0\n WRAP. NO : One line per step\n"
+          "~Well information\n STRT.M 1000.0 : Start\n";
+      text += " STOP.M " + stop + " : Stop\n STEP.M " + step + " : Step\n NULL. -999.25 : Null\n";
+      text += "~Curve information\n DEPT.M : Depth\n";
+      for (int c = 0; c < CURVES; ++c)
+        text += " C" + std::to_string(c) + "_X.U : curve\n";
+      return text + "~A\n";
+    };
+    const std::string stepHeader = header("0.1");
+    std::ofstream(f.path, std::ios::binary) << stepHeader << body;
+    f.stepZeroPath = f.dir.filePath("bench-step0.las").toStdString();
+    std::ofstream(f.stepZeroPath, std::ios::binary) << header("0") << body;
+    f.bytes = stepHeader.size() + body.size();
     return f;
   }();
   return file;
@@ -177,9 +186,10 @@ std::size_t SplitLines(std::string const& path)
   return lines.size();
 }
 
-void BM_LasRead(benchmark::State& state)
+void ReadFile(benchmark::State& state, bool stepZero)
 {
   TestFile const& file = File();
+  const std::string& path = stepZero ? file.stepZeroPath : file.path;
   double baselineSeconds = 0;
   double readSeconds = 0;
   double peakRatio = 0;
@@ -194,7 +204,7 @@ void BM_LasRead(benchmark::State& state)
     peakBytes.store(before);
     start = std::chrono::steady_clock::now();
     {
-      LASFile las(file.path);
+      LASFile las(path);
       benchmark::DoNotOptimize(las.dataColumns.data());
       const double elapsed =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -213,4 +223,15 @@ void BM_LasRead(benchmark::State& state)
 
 }  // namespace
 
+void BM_LasRead(benchmark::State& state)
+{
+  ReadFile(state, false);
+}
+
+void BM_LasReadStepZero(benchmark::State& state)
+{
+  ReadFile(state, true);
+}
+
 BENCHMARK(BM_LasRead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LasReadStepZero)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -184,10 +184,16 @@ void SpinnerCalibrationWidget::CalculateSpinnerCalibration()
       yMin = min(yMin, spinner);
       yMax = max(yMax, spinner);
     }
+  // A branch without a crossing of the zero-spinner axis (no fit, or a level
+  // line) leaves the range as the points set it.
+  auto crossing = [](interpretation::Fit const& fit) {
+    float const x = CalculateXIntercept(fit);
+    return std::isfinite(x) ? x : std::numeric_limits<float>::quiet_NaN();
+  };
   for (interpretation::CalibrationPoints const& zone : points_)
   {
-    float low = CalculateXIntercept(CalculateBestFit(zone, false));
-    float high = CalculateXIntercept(CalculateBestFit(zone, true));
+    float low = crossing(CalculateBestFit(zone, false));
+    float high = crossing(CalculateBestFit(zone, true));
     if (std::isnan(low))
       low = high;
     else if (std::isnan(high))

@@ -16,6 +16,25 @@ bool InBranch(CalibrationPoint const& point, bool positive)
 {
   return IsPositiveReading(std::get<1>(point)) == positive;
 }
+
+// Whether every point of the branch has the same line speed (I = 0) or the
+// same spinner reading (I = 1); true for an empty branch. The sums of squares
+// of such a branch are 0, however its single-precision mean rounds.
+template <std::size_t I>
+bool SharesOneValue(CalibrationPoints const& points, bool positive)
+{
+  CalibrationPoint const* first = nullptr;
+  for (auto const& point : points)
+  {
+    if (!InBranch(point, positive))
+      continue;
+    if (!first)
+      first = &point;
+    else if (!(std::get<I>(point) == std::get<I>(*first)))
+      return false;
+  }
+  return true;
+}
 } // namespace
 
 Fit NoFit()
@@ -37,6 +56,7 @@ Fit CalculateBestFit(CalibrationPoints const& points, bool positive)
 {
   float sumX = 0.0f;
   float sumY = 0.0f;
+  float reading = 0.0f;
   int n = 0;
   for (auto const& point : points)
   {
@@ -45,9 +65,14 @@ Fit CalculateBestFit(CalibrationPoints const& points, bool positive)
     ++n;
     sumX += std::get<0>(point);
     sumY += std::get<1>(point);
+    reading = std::get<1>(point);
   }
-  if (n == 0)
+  // No point, one point, or all at one line speed: no line can be made.
+  if (n == 0 || SharesOneValue<0>(points, positive))
     return NoFit();
+  // All at one reading (and every line speed a number): a level line at that reading.
+  if (std::isfinite(sumX) && SharesOneValue<1>(points, positive))
+    return {0.0f, reading};
   float const meanX = sumX / static_cast<float>(n);
   float const meanY = sumY / static_cast<float>(n);
   float sxy = 0.0f;
@@ -61,7 +86,6 @@ Fit CalculateBestFit(CalibrationPoints const& points, bool positive)
     sxy += dy * dx;
     sxx += dx * dx;
   }
-  // One point, or all points at one line speed, give no line.
   float const slope = sxy / sxx;
   float const intercept = meanY - meanX * slope;
   if (!std::isfinite(slope) || !std::isfinite(intercept))
@@ -118,7 +142,7 @@ float CalculateR2(Fit const& fit, CalibrationPoints const& points, bool positive
   if (!(std::fabs(mean) <= kLargest))
     return kInfinity;
   float const tss = CalculateTotalSumOfSquares(mean, points, positive);
-  if (tss == 0.0f)
+  if (tss == 0.0f || SharesOneValue<1>(points, positive))
     return kInfinity;
   return 1.0f - CalculateSumOfSquaresOfResiduals(fit, points, positive) / tss;
 }

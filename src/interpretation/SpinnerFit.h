@@ -25,7 +25,8 @@ bool IsNoFit(Fit const& fit);
 bool IsPositiveReading(float spinner);
 
 // Least-squares line through the branch's points; NoFit() when it cannot be
-// made (no point, one point, or all at one line speed).
+// made (no point, one point, or all at one line speed). Points that all share
+// one reading give the level line (0, reading), which crosses no threshold.
 Fit CalculateBestFit(CalibrationPoints const& points, bool positive);
 // Mean spinner reading of the branch; +inf when it is empty.
 float CalculateSpinnerAverage(CalibrationPoints const& points, bool positive);

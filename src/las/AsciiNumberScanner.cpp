@@ -23,6 +23,7 @@ constexpr double fracMult[AsciiNumberScanner::MAX_DIGITS + 1] = {
 enum ByteClass : unsigned char
 {
   SEPARATOR,
+  LINE_END,
   NUMBER_START,
   COMMENT,
   WORD
@@ -37,6 +38,8 @@ struct ByteClasses
     {
       if ((b >= '0' && b <= '9') || b == '-' || b == '.')
         of[b] = NUMBER_START;
+      else if (b == '\n' || b == '\r')
+        of[b] = LINE_END;
       else if (b == '#')
         of[b] = COMMENT;
       else if (b >= 'A' && b < 0x80)
@@ -111,6 +114,9 @@ bool AsciiNumberScanner::FindNumber(bool skipComments)
     {
       case NUMBER_START:
         return true;
+      case LINE_END:
+        PassLineEnd();
+        continue;
       case COMMENT:
         // Before the first row a '#' starts a comment line; within the data it
         // separates like a blank.
@@ -128,6 +134,23 @@ bool AsciiNumberScanner::FindNumber(bool skipComments)
       word += *cursor_++;
     throw std::logic_error(INVALID_VALUE_TEXT + word);
   }
+}
+
+void AsciiNumberScanner::PassLineEnd()
+{
+  if (*cursor_ == '\r')
+  {
+    // The line feed of a CR LF pair may lie beyond the end of the buffer.
+    if (cursor_ + 1 == end_)
+      buffer_.CheckElements(cursor_, end_);
+    if (cursor_ + 1 != end_ && cursor_[1] == '\n')
+    {
+      ++cursor_;
+      return;
+    }
+  }
+  ++lineEnds_;
+  ++cursor_;
 }
 
 void AsciiNumberScanner::ThrowInvalidNumber(std::string text)

@@ -12,7 +12,10 @@
 // byte from 0x80 up. Before the first number a '#' starts a comment that runs
 // to the end of its line; from there on it is a separator like a blank.
 // Letters and the other bytes from 'A' to 0x7F are invalid values. The parser
-// ignores the locale and allocates nothing except for its error texts.
+// ignores the locale and allocates nothing except for its error texts. The
+// scanner counts the line ends it passes (a line feed, a carriage return or
+// both together end one line), so that a reader can tell which line a number
+// stands on.
 class AsciiNumberScanner
 {
 public:
@@ -30,6 +33,10 @@ public:
   // Parses the number at the reading position and moves past it.
   double ParseFloat();
 
+  // The line of the number found last, counted from 0 for the line on which
+  // the data begins.
+  std::uint64_t Line() const { return lineEnds_; }
+
 private:
   bool Available() { return cursor_ != end_ || buffer_.CheckElements(cursor_, end_); }
   // Accumulates a run of fraction digits; `digits` counts all of them, the
@@ -38,6 +45,9 @@ private:
   // Moves to the next line feed (or the end of the data).
   void FindEol();
   bool FindNumber(bool skipComments);
+  // Counts the line end at the cursor and moves past it; a carriage return
+  // followed by a line feed counts once, at the line feed.
+  void PassLineEnd();
   // The general parser: refills the buffer inside a number and reports
   // numbers that cannot be represented.
   double ParseFloatSlowly();
@@ -46,4 +56,5 @@ private:
   const char* cursor_ = nullptr;
   const char* end_ = nullptr;
   FileBuffer buffer_;
+  std::uint64_t lineEnds_ = 0;
 };

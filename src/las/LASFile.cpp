@@ -86,6 +86,24 @@ std::string LookAtIndexHint(double previous, double index)
          LasNumberText::Fixed6(previous) + "   Current index: " + LasNumberText::Fixed6(index);
 }
 
+// WRAP YES in the version section: a row may run over several lines.
+bool IsWrapped(LASHeaderSection const& version)
+{
+  for (HeaderRow const& row : version)
+    if (row.mnemonic.trimmed().toUpper() == QLatin1String("WRAP"))
+      return row.data.trimmed().toUpper() == QLatin1String("YES");
+  return false;
+}
+
+// A line of an unwrapped file without a fixed STEP that does not hold one
+// value per curve (the index counted).
+std::string ValuesPerLineText(std::uint64_t line, std::uint64_t values, std::uint64_t curves)
+{
+  return "LAS file: line " + std::to_string(line) + " holds " + std::to_string(values) +
+         (values == 1 ? " value" : " values") + ", the file has " + std::to_string(curves) +
+         (curves == 1 ? " curve" : " curves") + ": a time, a date or a decimal comma may have split";
+}
+
 // The direction of an index without a fixed step: set by the first two
 // values that differ, after which every value must keep it (equal neighbours
 // allowed). A value that split into several numbers, or rows out of order,
@@ -474,13 +492,38 @@ void LASFile::LoadAsciiData(std::istream& stream)
   std::uint64_t rowsRead = 0;
   // No previous index before the first row: NaN passes both index checks.
   double previous = std::numeric_limits<double>::quiet_NaN();
-  // Without a fixed STEP, the direction of the index is what catches a value
-  // that split into several numbers (a time, a date, a decimal comma) or rows
-  // out of order.
+  // Without a fixed STEP nothing counts the rows: in an unwrapped file every
+  // line must hold one value per curve, which catches a value that split into
+  // several numbers (a time, a date, a decimal comma) on the line that holds
+  // it; the direction of the index catches rows out of order.
+  const bool rowPerLine = step == 0.0 && !IsWrapped(versionHeader);
+  const std::uint64_t curves = static_cast<std::uint64_t>(columnCount) + 1;
+  // The data begins on the line after the ~A line.
+  const std::uint64_t firstDataLine = static_cast<std::uint64_t>(lineNumber_) + 1;
+  // The line of the current row, counted as the scanner counts.
+  std::uint64_t rowLine = 0;
+  // The numbers from the reading position to the end of its line.
+  auto numbersLeftOnLine = [&scanner]() {
+    const std::uint64_t line = scanner.Line();
+    std::uint64_t count = 0;
+    do
+    {
+      scanner.ParseFloat();
+      ++count;
+    } while (scanner.FindNextNumber() && scanner.Line() == line);
+    return count;
+  };
   IndexDirection direction;
   bool found = scanner.FindFirstNumber();
   while (found)
   {
+    if (rowPerLine)
+    {
+      if (rowsRead > 0 && scanner.Line() == rowLine)
+        throw std::logic_error(
+            ValuesPerLineText(firstDataLine + rowLine, curves + numbersLeftOnLine(), curves));
+      rowLine = scanner.Line();
+    }
     const double index = scanner.ParseFloat();
     depthVector.push_back(index);
     if (step != 0.0)
@@ -498,6 +541,9 @@ void LASFile::LoadAsciiData(std::istream& stream)
     found = scanner.FindNextNumber();
     for (int c = 0; c < columnCount; ++c)
     {
+      if (rowPerLine && (!found || scanner.Line() != rowLine))
+        throw std::logic_error(
+            ValuesPerLineText(firstDataLine + rowLine, static_cast<std::uint64_t>(c) + 1, curves));
       if (!found)
         throw std::logic_error(
             "Reached end of LAS file in the middle of data conversion in data-row: " +

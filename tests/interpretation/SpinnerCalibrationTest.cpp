@@ -298,6 +298,10 @@ TEST_F(SpinnerCalibrationTest, AFitThatCannotBeMadeReadsNotAvailable)
       {"one point", {{60, 1.0}}, CalibrationZone(1000, 1010)},
       {"one point in each branch", {{60, 1.0}, {-60, -0.5}}, CalibrationZone(1000, 1010)},
       {"all points at one line speed", {{60, 1.0}, {60, 2.0}, {-60, -0.5}, {-60, -1.5}}, CalibrationZone(1000, 1010)},
+      // The single-precision mean of these speeds is not the speed itself.
+      {"three points at 0.9 ft/min", {{0.9, 1.0}, {0.9, 2.0}, {0.9, 4.0}}, CalibrationZone(1000, 1010)},
+      {"three points at 1.7 ft/min", {{1.7, 1.0}, {1.7, 2.0}, {1.7, 4.0}}, CalibrationZone(1000, 1010)},
+      {"three points at 1.8 ft/min", {{1.8, 1.0}, {1.8, 2.0}, {1.8, 4.0}}, CalibrationZone(1000, 1010)},
       {"no point", {{60, 1.0}}, CalibrationZone(950, 960)}};
   for (Case const& c : cases)
   {
@@ -315,6 +319,9 @@ TEST_F(SpinnerCalibrationTest, AFitThatCannotBeMadeReadsNotAvailable)
       EXPECT_TRUE(label->text().contains(">N/A<")) << label->text().toStdString();
     auto const* quick = dialog.GetQuickLook()->GetUi();
     EXPECT_EQ(quick->apparent_velocity_le->text(), "N/A");
+    // No flow rate either ("N/A", or nothing where the zone has no caliper).
+    EXPECT_TRUE(quick->flow_rate_le->text() == "N/A" || quick->flow_rate_le->text().isEmpty())
+        << quick->flow_rate_le->text().toStdString();
     // No text anywhere in the dialog reads "nan" or "inf".
     for (QLabel const* label : dialog.findChildren<QLabel*>())
       EXPECT_FALSE(label->text().contains("nan", Qt::CaseInsensitive) ||
@@ -324,10 +331,47 @@ TEST_F(SpinnerCalibrationTest, AFitThatCannotBeMadeReadsNotAvailable)
       EXPECT_FALSE(edit->text().contains("nan", Qt::CaseInsensitive) ||
                    edit->text().contains("inf", Qt::CaseInsensitive))
           << edit->objectName().toStdString() << ": " << edit->text().toStdString();
+    // Nothing can be stored, by the buttons or by their slots.
+    InterpretationParameters const before = frame_->GetInterpretationParameters(survey_);
+    auto writes = Writes();
     for (QPushButton* button : {ui->store_slope_pos_pb, ui->store_slope_neg_pb, ui->store_threshold_pos_pb,
                                 ui->store_threshold_neg_pb})
+    {
       EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+      button->click();
+    }
+    dialog.StoreSlopePos();
+    dialog.StoreSlopeNeg();
+    dialog.StoreThresholdPos();
+    dialog.StoreThresholdNeg();
+    EXPECT_EQ(writes->count(), 0);
+    InterpretationParameters const after = frame_->GetInterpretationParameters(survey_);
+    EXPECT_EQ(after.GetSlopePos(), before.GetSlopePos());
+    EXPECT_EQ(after.GetThresholdPos(), before.GetThresholdPos());
   }
+}
+
+TEST_F(SpinnerCalibrationTest, PointsAtOneReadingGiveALevelLineWithoutThreshold)
+{
+  // However the mean of the readings rounds: slope 0, no threshold, no R²,
+  // and the plot keeps the points in view.
+  ImportPasses({{60, 0.9}, {70, 0.9}, {120, 0.9}});
+  QList<Zone> const zones{CalibrationZone(1000, 1010)};
+  frame_->SetInterpretationZones(survey_, zones);
+  SpinnerCalibrationDialog dialog(*frame_, survey_, zones);
+  Paint(dialog);
+  auto* ui = dialog.GetUi();
+  EXPECT_EQ(ui->label_slope_pos->text(), "0.00000 rps / (ft/min)");
+  EXPECT_TRUE(ui->label_int_pos->text().contains(">N/A<")) << ui->label_int_pos->text().toStdString();
+  EXPECT_EQ(ui->r2_pos_label->text(), "N/A");
+  EXPECT_EQ(ui->label_delta_int->text(), "N/A");
+  EXPECT_EQ(dialog.GetQuickLook()->GetUi()->apparent_velocity_le->text(), "N/A");
+  EXPECT_TRUE(ui->store_slope_pos_pb->isEnabled());
+  EXPECT_FALSE(ui->store_threshold_pos_pb->isEnabled());
+  QPointF const minimum = dialog.GetCalibrationWidget()->GetDataMinimum();
+  QPointF const maximum = dialog.GetCalibrationWidget()->GetDataMaximum();
+  EXPECT_NEAR(minimum.x(), 60.0, 1e-3);
+  EXPECT_NEAR(maximum.x(), 120.0, 1e-3);
 }
 
 TEST_F(SpinnerCalibrationTest, ZonesAreSelectedByScrollBarWheelAndStrip)

@@ -82,17 +82,68 @@ TEST(SpinnerFitTest, ABranchWithoutPointsHasNoFit)
   EXPECT_FALSE(IsNoFit(CalculateBestFit(zero, false)));
   EXPECT_FALSE(IsPositiveReading(std::nanf("")));
 
-  // One point, or all at one line speed: no line can be made, as with none.
-  for (CalibrationPoints const& unfit : {FitPoints({{60, 1.0f}}), FitPoints({{60, 1.0f}, {60, 2.0f}})})
+  // One point, or all at one line speed: no line can be made, as with none,
+  // also where the single-precision mean of the speeds is not the speed itself
+  // (three times 0.9 averages 0.8999999).
+  struct Unfit
   {
-    Fit const fit = CalculateBestFit(unfit, true);
-    EXPECT_TRUE(IsNoFit(fit));
+    const char* name;
+    std::vector<std::pair<float, float>> points;
+    bool positive;
+  };
+  std::vector<Unfit> const unfits{
+      {"one point", {{60, 1.0f}}, true},
+      {"two at 60", {{60, 1.0f}, {60, 2.0f}}, true},
+      {"three at 0.9", {{0.9f, 1.0f}, {0.9f, 2.0f}, {0.9f, 4.0f}}, true},
+      {"three at 1.7", {{1.7f, 1.0f}, {1.7f, 2.0f}, {1.7f, 4.0f}}, true},
+      {"three at 1.8", {{1.8f, 1.0f}, {1.8f, 2.0f}, {1.8f, 4.0f}}, true},
+      {"three at -0.9, negative branch", {{-0.9f, -1.0f}, {-0.9f, -2.0f}, {-0.9f, -4.0f}, {60, 1.0f}}, false},
+  };
+  for (Unfit const& unfit : unfits)
+  {
+    SCOPED_TRACE(unfit.name);
+    CalibrationPoints const points = FitPoints(unfit.points);
+    Fit const fit = CalculateBestFit(points, unfit.positive);
+    EXPECT_TRUE(IsNoFit(fit)) << fit.first << " " << fit.second;
     EXPECT_TRUE(std::isinf(ThresholdOf(fit)));
-    EXPECT_EQ(ResultText(CalculateR2(fit, unfit, true), c), "N/A");
+    EXPECT_EQ(ResultText(CalculateR2(fit, points, unfit.positive), c), "N/A");
   }
   // Two intercepts that are both missing differ by not-a-number: also "N/A".
   EXPECT_EQ(ResultText(ThresholdOf(NoFit()) - ThresholdOf(NoFit()), c), "N/A");
   EXPECT_EQ(ResultText(std::nanf(""), c), "N/A");
+}
+
+// Points that all share one reading lie on a level line: slope 0 and that
+// reading, however the single-precision mean of the readings rounds. A level
+// line crosses no threshold, and without spread in the readings R² is not
+// defined.
+TEST(SpinnerFitTest, PointsAtOneReadingGiveALevelLine)
+{
+  QLocale const c(QLocale::C);
+  struct Level
+  {
+    const char* name;
+    std::vector<std::pair<float, float>> points;
+    bool positive;
+    float reading;
+  };
+  std::vector<Level> const levels{
+      {"0.9 rps", {{60, 0.9f}, {70, 0.9f}, {120, 0.9f}}, true, 0.9f},
+      {"1.7 rps", {{10, 1.7f}, {25, 1.7f}, {26, 1.7f}, {90, 1.7f}}, true, 1.7f},
+      {"-0.3 rps", {{-60, -0.3f}, {-70, -0.3f}, {-130, -0.3f}}, false, -0.3f},
+  };
+  for (Level const& level : levels)
+  {
+    SCOPED_TRACE(level.name);
+    CalibrationPoints const points = FitPoints(level.points);
+    Fit const fit = CalculateBestFit(points, level.positive);
+    EXPECT_EQ(fit.first, 0.0f);
+    EXPECT_EQ(fit.second, level.reading);
+    EXPECT_FALSE(std::isfinite(ThresholdOf(fit))) << ThresholdOf(fit);
+    EXPECT_EQ(ResultText(CalculateR2(fit, points, level.positive), c), "N/A");
+  }
+  // A line speed that is not a number gives no line, level or not.
+  EXPECT_TRUE(IsNoFit(CalculateBestFit(FitPoints({{std::nanf(""), 0.9f}, {60, 0.9f}}), true)));
 }
 
 TEST(SpinnerFitTest, NanAwareBoundsAndQuickLook)

@@ -57,6 +57,28 @@ void ExpectF1(LASFile const& file)
   EXPECT_THAT(file.arrayMnems, IsEmpty());
 }
 
+// F1 with STEP 0, the curve section's rows replaced by `curves` and the data by `data`.
+std::string StepZeroFile(std::string const& curves, std::string const& data, const char* wrap = "NO")
+{
+  std::string text = Replace(F1, "STEP.M   0.5", "STEP.M   0");
+  text = Replace(text, "WRAP.   NO", std::string("WRAP.   ") + wrap);
+  const std::string curveSection = "~Curve information\n";
+  const std::size_t curvesStart = text.find(curveSection) + curveSection.size();
+  text.replace(curvesStart, text.find("~Parameter") - curvesStart, curves);
+  return text.substr(0, text.find("~A\n") + 3) + data;
+}
+
+const std::string DEPTH_AND_GR = " DEPT.M   : Depth\n GR  .GAPI : Gamma ray\n";
+// StepZeroFile's data begins on this line of the file.
+constexpr int FIRST_DATA_LINE = 16;
+
+std::string ValuesPerLine(int line, int values)
+{
+  return "LAS file: line " + std::to_string(line) + " holds " + std::to_string(values) +
+         (values == 1 ? " value" : " values") +
+         ", the file has 2 curves: a time, a date or a decimal comma may have split";
+}
+
 struct Variant
 {
   const char* name;
@@ -383,19 +405,13 @@ TEST(LasV2, StepZeroResamplesOntoAnEvenIndexAndDescendingFilesEndAscending)
   }
 }
 
-// Without a fixed STEP nothing counts the rows, so a value that splits into
-// several numbers shifts every later number into another column or row; the
-// index turning back is what shows it. Each file has an index and one curve.
-TEST(LasV2, StepZeroIndexRisesOrFallsThroughout)
+// Without a fixed STEP nothing counts the rows: a value that splits into
+// several numbers (a time, a date, a decimal comma) would shift every later
+// number into another column or row. In an unwrapped file every line must hold
+// one value per curve; the line that does not is named, counting every line of
+// the file. Each file has an index and one curve.
+TEST(LasV2, StepZeroLineHoldsOneValuePerCurve)
 {
-  const auto outOfOrder = [](int row, std::string const& previous, std::string const& current) {
-    return "Index out of order in LAS-File at data-row: " + std::to_string(row) +
-           ". With STEP 0 the index must rise throughout or fall throughout. A value may have "
-           "split into several numbers (for example a time, a date or a decimal comma). Consider "
-           "opening the file in a text editor, go to the previous index time/depth and look for "
-           "errors. Previous index: " +
-           previous + "   Current index: " + current;
-  };
   struct Case
   {
     const char* name;
@@ -404,50 +420,46 @@ TEST(LasV2, StepZeroIndexRisesOrFallsThroughout)
     std::string error;  // empty when the file loads
     std::vector<double> index;
     std::vector<float> values;
+    const char* wrap = "NO";
   };
-  const std::string depthAndGr = " DEPT.M   : Depth\n GR  .GAPI : Gamma ray\n";
+  const int first = FIRST_DATA_LINE;
   const std::vector<Case> cases = {
-      {"clock times in a curve",
-       " DEPT.M   : Depth\n CLCK.    : Clock time\n",
-       "100 10:15\n101 10:16\n102 10:17\n103 10:18\n",
-       outOfOrder(4, "10.000000", "102.000000"), {}, {}},
-      {"clock times as the index",
-       " TIME.    : Clock time\n GR  .GAPI : Gamma ray\n",
-       "10:15 1\n10:16 2\n10:17 3\n10:18 4\n",
-       outOfOrder(3, "1.000000", "16.000000"), {}, {}},
-      {"dates",
-       " DEPT.M   : Depth\n DATE.    : Date\n",
+      {"decimal commas in the index", DEPTH_AND_GR, "1,0 1\n2,5 8\n5,0 6\n7,9 3\n",
+       ValuesPerLine(first, 3), {}, {}},
+      {"clock times as the index", " TIME.    : Clock time\n GR  .GAPI : Gamma ray\n",
+       "00:00 1\n01:02 8\n03:30 4\n04:05 3\n", ValuesPerLine(first, 3), {}, {}},
+      {"clock times in a curve", " DEPT.M   : Depth\n CLCK.    : Clock time\n",
+       "100 10:15\n101 10:16\n102 10:17\n103 10:18\n", ValuesPerLine(first, 3), {}, {}},
+      {"dates", " DEPT.M   : Depth\n DATE.    : Date\n",
        "100 2020-01-15\n101 2020-01-16\n102 2020-01-17\n103 2020-01-18\n",
-       outOfOrder(3, "-1.000000", "101.000000"), {}, {}},
-      {"decimal commas",
-       depthAndGr,
-       "100 2,5\n101 3,5\n102 4,5\n103 5,5\n",
-       outOfOrder(4, "3.000000", "102.000000"), {}, {}},
-      {"rows out of order",
-       depthAndGr,
-       "100 10\n102 30\n101 0\n103 40\n",
-       outOfOrder(3, "102.000000", "101.000000"), {}, {}},
-      {"equal neighbours, then turning back",
-       depthAndGr,
-       "100 1\n100 2\n101 3\n100.5 4\n",
-       outOfOrder(4, "101.000000", "100.500000"), {}, {}},
-      {"regular ascending", depthAndGr, "100 10\n101 20\n102 30\n103 40\n", "",
+       ValuesPerLine(first, 4), {}, {}},
+      {"split value in the first line only", DEPTH_AND_GR, "100 2,5\n101 3\n102 4\n103 5\n",
+       ValuesPerLine(first, 3), {}, {}},
+      {"split index in the last line", DEPTH_AND_GR, "100 2\n101 3\n102 4\n103,5 5\n",
+       ValuesPerLine(first + 3, 3), {}, {}},
+      {"split value in the last line", DEPTH_AND_GR, "100 2\n101 3\n102 4\n103 5,5\n",
+       ValuesPerLine(first + 3, 3), {}, {}},
+      {"missing value", DEPTH_AND_GR, "100 2\n101\n102 4\n103 5\n", ValuesPerLine(first + 1, 1),
+       {}, {}},
+      {"missing value in the last line", DEPTH_AND_GR, "100 2\n101 3\n102 4\n103", ValuesPerLine(first + 3, 1),
+       {}, {}},
+      {"two rows on one line", DEPTH_AND_GR, "100 2\n101 3 102 4\n103 5\n", ValuesPerLine(first + 1, 4),
+       {}, {}},
+      {"comment and blank lines are counted", DEPTH_AND_GR, "# depth gr\n\n100 2\n\n101 3,5\n",
+       ValuesPerLine(first + 4, 3), {}, {}},
+      {"CR LF line ends", DEPTH_AND_GR, "100 2\r\n101 3\r\n102 4,5\r\n", ValuesPerLine(first + 2, 3), {},
+       {}},
+      {"CR line ends", DEPTH_AND_GR, "100 2\r101 3\r102 4,5\r", ValuesPerLine(first + 2, 3), {}, {}},
+      {"regular lines, blank lines and tabs", DEPTH_AND_GR, "\n100\t10\n\n101 20\r\n102 30\r103 40", "",
        {100, 101, 102, 103}, {10, 20, 30, 40}},
-      {"regular descending, read reversed", depthAndGr, "103 40\n102 30\n101 20\n100 10\n", "",
-       {100, 101, 102, 103}, {10, 20, 30, 40}},
-      {"equal neighbours while falling", depthAndGr, "106 7\n103 4\n100 1\n100 1\n", "",
-       {100, 102, 104, 106}, {1, 3, 5, 7}},
+      {"wrapped file reads rows over several lines", DEPTH_AND_GR, "100\n10 101\n20\n102\n30\n", "",
+       {100, 101, 102}, {10, 20, 30}, "YES"},
   };
   for (Case const& c : cases)
   {
     SCOPED_TRACE(c.name);
-    std::string text = Replace(F1, "STEP.M   0.5", "STEP.M   0");
-    const std::string curveSection = "~Curve information\n";
-    const std::size_t curvesStart = text.find(curveSection) + curveSection.size();
-    text.replace(curvesStart, text.find("~Parameter") - curvesStart, c.curves);
-    text = text.substr(0, text.find("~A\n") + 3) + c.data;
     Fixtures fixtures;
-    const std::string path = fixtures.Write(text);
+    const std::string path = fixtures.Write(StepZeroFile(c.curves, c.data, c.wrap));
     if (!c.error.empty())
     {
       EXPECT_EQ(LoadError(path), c.error);
@@ -463,6 +475,94 @@ TEST(LasV2, StepZeroIndexRisesOrFallsThroughout)
     catch (std::exception const& e)
     {
       ADD_FAILURE() << "failed to load: " << e.what();
+    }
+  }
+}
+
+// The line named is the same wherever the read buffer is refilled, also when a
+// carriage return and its line feed lie in different fills.
+TEST(LasV2, StepZeroLineNumbersDoNotDependOnBufferRefills)
+{
+  std::string data;
+  for (int row = 0; row < 400; ++row)
+    data += std::to_string(100 + row) + (row % 3 == 0 ? " 1\r\n" : row % 3 == 1 ? "\t22\r" : " 333\n");
+  data += "500 4,5\r\n501 6\r\n";
+  Fixtures fixtures;
+  const std::string path = fixtures.Write(StepZeroFile(DEPTH_AND_GR, data));
+  std::vector<std::size_t> sizes = {4096, 10'000'000};
+  for (std::size_t size = 64; size < 128; ++size)
+    sizes.push_back(size);
+  for (std::size_t size : sizes)
+  {
+    SCOPED_TRACE(size);
+    try
+    {
+      LASFile file(path, size);
+      ADD_FAILURE() << "loaded";
+    }
+    catch (std::logic_error const& e)
+    {
+      EXPECT_EQ(e.what(), ValuesPerLine(FIRST_DATA_LINE + 400, 3));
+    }
+  }
+}
+
+// With one value per curve on every line, rows out of order still show as the
+// index turning back.
+TEST(LasV2, StepZeroIndexRisesOrFallsThroughout)
+{
+  const auto outOfOrder = [](int row, std::string const& previous, std::string const& current) {
+    return "Index out of order in LAS-File at data-row: " + std::to_string(row) +
+           ". With STEP 0 the index must rise throughout or fall throughout. A value may have "
+           "split into several numbers (for example a time, a date or a decimal comma). Consider "
+           "opening the file in a text editor, go to the previous index time/depth and look for "
+           "errors. Previous index: " +
+           previous + "   Current index: " + current;
+  };
+  struct Case
+  {
+    const char* name;
+    std::string data;
+    std::string error;  // empty when the file loads
+    std::vector<double> index;
+    std::vector<float> values;
+  };
+  const std::vector<Case> cases = {
+      {"rows out of order", "100 10\n102 30\n101 0\n103 40\n",
+       outOfOrder(3, "102.000000", "101.000000"), {}, {}},
+      {"equal neighbours, then turning back", "100 1\n100 2\n101 3\n100.5 4\n",
+       outOfOrder(4, "101.000000", "100.500000"), {}, {}},
+      {"regular ascending", "100 10\n101 20\n102 30\n103 40\n", "", {100, 101, 102, 103},
+       {10, 20, 30, 40}},
+      {"regular descending, read reversed", "103 40\n102 30\n101 20\n100 10\n", "",
+       {100, 101, 102, 103}, {10, 20, 30, 40}},
+      {"equal neighbours while falling", "106 7\n103 4\n100 1\n100 1\n", "", {100, 102, 104, 106},
+       {1, 3, 5, 7}},
+  };
+  for (Case const& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    for (const char* wrap : {"NO", "YES"})
+    {
+      SCOPED_TRACE(wrap);
+      Fixtures fixtures;
+      const std::string path = fixtures.Write(StepZeroFile(DEPTH_AND_GR, c.data, wrap));
+      if (!c.error.empty())
+      {
+        EXPECT_EQ(LoadError(path), c.error);
+        EXPECT_THROW(LASFile{path}, std::logic_error);
+        continue;
+      }
+      try
+      {
+        LASFile file(path);
+        EXPECT_EQ(file.GetDepthVector(), c.index);
+        EXPECT_THAT(Column(file, 0), SamplesAre(c.values));
+      }
+      catch (std::exception const& e)
+      {
+        ADD_FAILURE() << "failed to load: " << e.what();
+      }
     }
   }
 }
