@@ -51,6 +51,8 @@ public:
 
   // The main window, parent of dialogs and of the busy overlay.
   virtual QWidget* GetMainWindow() = 0;
+  // The project's file; empty while the project has none.
+  virtual QString const& GetProjectFilePath() const = 0;
 
   // --- background jobs ---
   virtual void RaiseBusy() = 0;
