@@ -13,7 +13,7 @@
 DisplayedIntervalDialog::DisplayedIntervalDialog(bool overrideAutomaticInterval,
                                                  GenericInterval<Depth> const& interval)
     : QDialog(nullptr), ui_(std::make_unique<Ui_DisplayedIntervalDialog>()),
-      numberLocale_(SettingsSingleton::Instance()->GetLocale())
+      numberLocale_(SettingsSingleton::Instance()->GetLocale()), given_(interval)
 {
   ui_->setupUi(this);
   for (QLineEdit* edit : {ui_->le_top_interval, ui_->le_bottom_interval})
@@ -29,8 +29,10 @@ DisplayedIntervalDialog::DisplayedIntervalDialog(bool overrideAutomaticInterval,
                              Length::GetSettingsDepthUnit() + QStringLiteral("]"));
   ui_->cb_override_interval->setChecked(overrideAutomaticInterval);
   ui_->gb_interval->setEnabled(overrideAutomaticInterval);
-  ui_->le_top_interval->setText(interval.top.GetString_settings_unit(2, false));
-  ui_->le_bottom_interval->setText(interval.bottom.GetString_settings_unit(2, false));
+  givenTop_ = interval.top.GetString_settings_unit(2, false);
+  givenBottom_ = interval.bottom.GetString_settings_unit(2, false);
+  ui_->le_top_interval->setText(*givenTop_);
+  ui_->le_bottom_interval->setText(*givenBottom_);
   UpdateOkButton();
 }
 
@@ -49,9 +51,13 @@ bool DisplayedIntervalDialog::GetOverrideAutomaticInterval() const
 
 GenericInterval<Depth> DisplayedIntervalDialog::GetTotalDisplayedInterval() const
 {
-  return GenericInterval<Depth>(
-      Depth(Length::FROM_SETTINGS_UNIT_STRING(ui_->le_top_interval->text(), nullptr)),
-      Depth(Length::FROM_SETTINGS_UNIT_STRING(ui_->le_bottom_interval->text(), nullptr)));
+  // Two decimals of the settings unit would move an untouched end a little,
+  // and OK would then change an interval that the user left alone.
+  auto read = [](QLineEdit const* edit, std::optional<QString> const& givenText, Depth const& given) {
+    return edit->text() == givenText ? given : Depth(Length::FROM_SETTINGS_UNIT_STRING(edit->text(), nullptr));
+  };
+  return GenericInterval<Depth>(read(ui_->le_top_interval, givenTop_, given_.top),
+                                read(ui_->le_bottom_interval, givenBottom_, given_.bottom));
 }
 
 void DisplayedIntervalDialog::UpdateOkButton()
@@ -74,6 +80,11 @@ void DisplayedIntervalDialog::UpdateOkButton()
 
 void DisplayedIntervalDialog::OnSeparatorChanged()
 {
+  bool const topGiven = ui_->le_top_interval->text() == givenTop_;
+  bool const bottomGiven = ui_->le_bottom_interval->text() == givenBottom_;
   Corevantis::ReformatNumberFields(this, numberLocale_);
   numberLocale_ = SettingsSingleton::Instance()->GetLocale();
+  // A given depth rewritten in the new format is still the given depth.
+  givenTop_ = topGiven ? std::optional<QString>(ui_->le_top_interval->text()) : std::nullopt;
+  givenBottom_ = bottomGiven ? std::optional<QString>(ui_->le_bottom_interval->text()) : std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <memory>
+#include <optional>
 
 class Ui_DisplayedIntervalDialog;
 
@@ -25,7 +26,8 @@ public:
 
   bool GetOverrideAutomaticInterval() const;
   // Both ends read in the settings unit and number format; a text that is no
-  // number reads as 0.
+  // number reads as 0. An end whose text is still the one shown at the start
+  // keeps its given depth, unrounded.
   GenericInterval<Depth> GetTotalDisplayedInterval() const;
 
 public slots:
@@ -39,4 +41,9 @@ private:
   std::unique_ptr<Ui_DisplayedIntervalDialog> ui_;
   // The number format the fields were written in.
   QLocale numberLocale_;
+  // The depths given at the start and the texts that show them; none once
+  // the text of that end has been rewritten.
+  GenericInterval<Depth> given_;
+  std::optional<QString> givenTop_;
+  std::optional<QString> givenBottom_;
 };

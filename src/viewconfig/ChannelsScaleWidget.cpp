@@ -67,9 +67,14 @@ void ChannelsScaleWidget::UpdateScaleVector(int index)
   // Equal values would give the curve a scale without width.
   if (index < 0 || static_cast<std::size_t>(index) >= records_.size() || !InputIsValid())
     return;
-  float const left = Corevantis::StringToFloatType(ui_->min_le->text(), nullptr);
-  float const right = Corevantis::StringToFloatType(ui_->max_le->text(), nullptr);
-  records_[static_cast<std::size_t>(index)]->scale = Interval(left, right);
+  // A value whose text is still the one shown keeps its full precision: six
+  // digits would move it, and OK without an edit would change the scale.
+  Interval& scale = records_[static_cast<std::size_t>(index)]->scale;
+  QLocale const& locale = SettingsSingleton::Instance()->GetLocale();
+  if (ui_->min_le->text() != locale.toString(scale.min, 'g', 6))
+    scale.min = Corevantis::StringToFloatType(ui_->min_le->text(), nullptr);
+  if (ui_->max_le->text() != locale.toString(scale.max, 'g', 6))
+    scale.max = Corevantis::StringToFloatType(ui_->max_le->text(), nullptr);
 }
 
 std::vector<std::shared_ptr<ScaleItemParameters>> ChannelsScaleWidget::GetScaleVector()

@@ -57,6 +57,30 @@ TEST_F(DisplayedIntervalDialogTest, DepthsFollowAChangeOfNumberFormat)
   UseUnitAndFormat(true, US);
 }
 
+// An end whose text is still the one shown keeps its given depth exactly, in
+// either unit and across a change of number format: two decimals of the
+// settings unit would otherwise move it, and OK would change an interval that
+// the user left alone. An edited end is read from its text.
+TEST_F(DisplayedIntervalDialogTest, UntouchedEndsKeepTheirGivenDepths)
+{
+  GenericInterval<Depth> const given(1010.123456, 1090.987654);
+  for (bool const metric : {true, false})
+  {
+    SCOPED_TRACE(metric ? "m" : "ft");
+    SetMetric(metric);
+    DisplayedIntervalDialog dialog(true, given);
+    Form const form = FormOf(dialog);
+    EXPECT_TRUE(dialog.GetTotalDisplayedInterval() == given);
+    UseUnitAndFormat(metric, INTERNATIONAL);
+    dialog.OnSeparatorChanged();
+    EXPECT_TRUE(dialog.GetTotalDisplayedInterval() == given);
+    form.bottom->setText(metric ? "1100" : "3600");
+    EXPECT_TRUE(dialog.GetTotalDisplayedInterval().top == given.top);
+    EXPECT_NEAR(dialog.GetTotalDisplayedInterval().bottom.GetValue_metric(), metric ? 1100.0 : 1097.28, 1e-4);
+  }
+  UseUnitAndFormat(true, US);
+}
+
 TEST_F(DisplayedIntervalDialogTest, OpensWithTheIntervalItIsGivenInTheSettingsUnit)
 {
   struct Case

@@ -8,7 +8,11 @@
 #include "caliper/MFC_3D_Window.h"
 #include "caliper/MFC_CrossSectionWindow.h"
 #include "caliper/MFCaliperDataView.h"
+#include "caliper/MfcCombinedViewWidget.h"
+#include "caliper/MfcImageScaleDialog.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFile>
 #include <QMessageBox>
 
@@ -87,6 +91,22 @@ TEST_F(FrameCaliperProject, TrackComesBackWithItsScaleDiametersAndMarkers)
   EXPECT_EQ(view->GetCrossSectionWindow()->GetDiameters(), std::make_pair(6.2760000228881836, 7.0));
   EXPECT_TRUE(view->GetShowMarkersA());
   EXPECT_FALSE(view->GetShowMarkersB());
+
+  // OK in "ColorMap Scales" without an edit changes nothing to save.
+  {
+    ModalScript script;
+    script.Then([](QWidget* dialog) {
+      auto* scales = qobject_cast<MfcImageScaleDialog*>(dialog);
+      ASSERT_NE(scales, nullptr) << dialog->metaObject()->className();
+      scales->GetButtonBox()->button(QDialogButtonBox::Ok)->click();
+    });
+    auto* track = dynamic_cast<MfcCombinedViewWidget*>(Window(survey)->FindCombinedViewWidget("FING[MFC]"));
+    ASSERT_NE(track, nullptr);
+    track->OnShowScaleMenu();
+    EXPECT_EQ(script.Remaining(), 0u);
+  }
+  EXPECT_FALSE(frame_->IsProjectModified());
+  EXPECT_NEAR(view->GetColorMapScales().first, 2.2, 1e-6);
 
   // A new colour scale is kept by the file: the project is modified.
   view->SetColormapScales(1.5, 0.3);
