@@ -59,7 +59,8 @@ public:
   virtual void LowerBusy() = 0;
   virtual int GetBusyCount() const = 0;
   // The result of a background export: a failure's text is shown in a message
-  // box; a success shows nothing.
+  // box; a success shows nothing here (the command that started the export
+  // says which file it wrote).
   virtual void OnConversionFinished(bool success, QString error_message) = 0;
 
   // --- surveys, passes and channels ---
