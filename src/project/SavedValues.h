@@ -12,7 +12,7 @@
 // changed nothing to save, and marks nothing.
 namespace SavedValues {
 
-// Red, green, blue and alpha, whatever the colour's spec; the colour editors
+// Red, green, blue and alpha, however the colour was made; the colour editors
 // change alpha too.
 inline bool Same(QColor const& a, QColor const& b)
 {
