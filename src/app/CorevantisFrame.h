@@ -236,7 +236,7 @@ public:
 
   // The project file path until the project commands set it themselves.
   void SetProjectFilePath(QString const& path) { projectFilePath = path; }
-  QString const& GetProjectFilePath() const { return projectFilePath; }
+  QString const& GetProjectFilePath() const override { return projectFilePath; }
   DataContainerWrapper& GetDataContainerWrapper() { return dataContainerWrapper; }
   // The data browser window (the placeholder until the project tree exists).
   DataBrowser* GetDataBrowser() const;

@@ -5,9 +5,11 @@
 #include "app/SlotExceptionGuard.h"
 #include "display/column/ColumnWindow.h"
 #include "display/column/PdfDialog.h"
+#include "model/core/OutputFiles.h"
 #include "model/widgets/SettingsDialog.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <stdexcept>
@@ -60,8 +62,10 @@ void CorevantisFrame::OnGeneratePdf()
     {
       if (!currentColumnWindow)
         return;
-      currentColumnWindow->GeneratePdf(dialog.GetFullFilename(), dialog.GetScale(), dialog.GetExportInterval());
+      QString const file = dialog.GetFullFilename();
+      currentColumnWindow->GeneratePdf(file, dialog.GetScale(), dialog.GetExportInterval());
       currentColumnWindow->RedrawAllViewWidgets();
+      Corevantis::ShowFilesWritten(QStringLiteral("PDF"), QFileInfo(file).absolutePath(), {file});
     }
     catch (std::out_of_range const& error)
     {

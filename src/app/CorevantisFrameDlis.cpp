@@ -7,14 +7,13 @@
 #include "dlis/convert/DlisExportingThread.h"
 #include "dlis/convert/widgets/ConversionDialog.h"
 #include "dlis/convert/widgets/DLIS_Browser_Dialog.h"
+#include "model/core/OutputFiles.h"
 #include "model/core/SettingsSingleton.h"
 #include "model/widgets/ProgressIndicatorOverlay.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include <exception>
 
@@ -24,40 +23,6 @@ void ShowText(QString const& text, QMessageBox::Icon icon = QMessageBox::NoIcon)
 {
   QMessageBox box(icon, QString(), text, QMessageBox::Ok);
   box.exec();
-}
-
-// The folder, then the files' names, one a line.
-QString FolderAndNames(QString const& lead, QString const& folder, QStringList const& files)
-{
-  QStringList names;
-  for (QString const& file : files)
-    names << QFileInfo(file).fileName();
-  return lead.arg(QDir::toNativeSeparators(folder)) + QStringLiteral("\n\n") + names.join(QLatin1Char('\n'));
-}
-
-// Asks once before files that the conversion writes would replace existing
-// ones; true when none exists or the user chose to replace them.
-bool MayReplace(QWidget* parent, QString const& folder, QStringList const& files)
-{
-  QStringList existing;
-  for (QString const& file : files)
-    if (QFileInfo::exists(file))
-      existing << file;
-  if (existing.isEmpty())
-    return true;
-  const bool one = existing.size() == 1;
-  const QString lead = one ? QStringLiteral("This file of the conversion exists in %1:")
-                           : QStringLiteral("These files of the conversion exist in %1:");
-  const QString ask = one ? QStringLiteral("\n\nReplace it with the converted file?")
-                          : QStringLiteral("\n\nReplace them with the converted files?");
-  QMessageBox box(QMessageBox::Question, QObject::tr("Convert DLIS to LAS"), FolderAndNames(lead, folder, existing) + ask,
-                  QMessageBox::NoButton, parent);
-  QPushButton* replace = box.addButton(QObject::tr("Replace"), QMessageBox::AcceptRole);
-  QPushButton* cancel = box.addButton(QObject::tr("Cancel"), QMessageBox::RejectRole);
-  box.setDefaultButton(cancel);
-  box.setEscapeButton(cancel);
-  box.exec();
-  return box.clickedButton() == replace;
 }
 
 }  // namespace
@@ -112,7 +77,9 @@ void CorevantisFrame::OnConvertDLIS()
     const ExportResolutionSettings resolution = dialog.GetConversionResolution();
     const DlisExportingThread::SelectionMap selection = dialog.GetSelectedChannelNames();
     const IntervalSelection_Struct interval = dialog.GetInterval();
-    if (!MayReplace(this, folder, DlisExportingThread::OutputFiles(path, folder, selection, resolution)))
+    if (!Corevantis::MayReplaceFiles(this, tr("Convert DLIS to LAS"), folder,
+                                     DlisExportingThread::OutputFiles(path, folder, selection, resolution),
+                                     QStringLiteral("conversion"), QStringLiteral("converted")))
       return;
 
     auto* job = new DlisExportingThread(this, path, folder, selection, resolution, interval);
@@ -129,12 +96,8 @@ void CorevantisFrame::OnConvertDLIS()
                 OnConversionFinished(success, message);
                 return;
               }
-              RunGuarded("void CorevantisFrame::OnConvertDLIS()", [&] {
-                const QString lead = written.size() == 1 ? QStringLiteral("1 LAS file written in %1:")
-                                                         : QString::number(written.size()) +
-                                                               QStringLiteral(" LAS files written in %1:");
-                ShowText(FolderAndNames(lead, folder, written), QMessageBox::Information);
-              });
+              RunGuarded("void CorevantisFrame::OnConvertDLIS()",
+                         [&] { Corevantis::ShowFilesWritten(QStringLiteral("LAS"), folder, written); });
             });
     connect(job, &QThread::finished, job, &QObject::deleteLater);
     connect(job, &QThread::finished, overlay, &QObject::deleteLater);

@@ -17,6 +17,7 @@
 #include "model/TimeLogDataChannel.h"
 #include "model/core/Length.h"
 #include "model/core/SettingsSingleton.h"
+#include "project/SavedValues.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -81,23 +82,38 @@ int StoreChangedCopy(DataFacade& facade, DataChannelIdentifier const& identifier
 bool ShowDepthLogPassProperties(DataFacade& facade, LogPassIdentifier const& pass, QWidget* parent)
 {
   LogPassProperties properties;
+  float openedStretch = 1.0f;
+  Depth openedShift;
   std::unique_ptr<DepthLogPropertiesDlg> dialog;
   {
     auto const log = Find([&] { return facade.GetDepthLogPass(pass); });
     if (!log)
       return false;
     properties = log->GetProperties();
+    openedStretch = static_cast<float>(log->GetStretch());
+    openedShift = log->GetShift();
     dialog = std::make_unique<DepthLogPropertiesDlg>(
         parent, log->GetFilePathAndName(), properties.pen, log->GetVersionHeader(), log->GetWellInfoHeader(),
-        log->GetCurveInfoHeader(), log->GetParameterInfoHeader(), log->GetOtherHeader(),
-        static_cast<float>(log->GetStretch()), log->GetShift());
+        log->GetCurveInfoHeader(), log->GetParameterInfoHeader(), log->GetOtherHeader(), openedStretch,
+        openedShift);
   }
   if (dialog->exec() != QDialog::Accepted)
     return false;
-  properties.pen = dialog->GetPen();
-  facade.SetLogPassProperties(pass, properties);
-  facade.SetDepthStretchShift(pass, static_cast<double>(dialog->GetDepthStretch()), dialog->GetDepthShift());
-  facade.OnUpdateAllDepthIntervals();
+  // Only what the user changed is written: an unchanged value is no change
+  // to save, and the stretch keeps its full precision.
+  QPen const pen = dialog->GetPen();
+  if (!SavedValues::Same(pen, properties.pen))
+  {
+    properties.pen = pen;
+    facade.SetLogPassProperties(pass, properties);
+  }
+  float const stretch = dialog->GetDepthStretch();
+  Depth const shift = dialog->GetDepthShift();
+  if (stretch != openedStretch || !(shift == openedShift))
+  {
+    facade.SetDepthStretchShift(pass, static_cast<double>(stretch), shift);
+    facade.OnUpdateAllDepthIntervals();
+  }
   return true;
 }
 
@@ -119,8 +135,12 @@ bool ShowTimeLogProperties(DataFacade& facade, LogPassIdentifier const& timeLog,
   }
   if (dialog->exec() != QDialog::Accepted)
     return false;
-  properties.pen = dialog->GetPen();
-  facade.SetLogPassProperties(timeLog, properties);
+  QPen const pen = dialog->GetPen();
+  if (!SavedValues::Same(pen, properties.pen))
+  {
+    properties.pen = pen;
+    facade.SetLogPassProperties(timeLog, properties);
+  }
   Depth const depth = dialog->GetLogDepth();
   double const before = openedDepth.GetValue_metric();
   double const after = depth.GetValue_metric();
@@ -213,18 +233,29 @@ void ShowTimeDataChannelValues(DataFacade& facade, DataChannelIdentifier const& 
 bool ShowStorageDataChannelProperties(DataFacade& facade, int surveyKey, int storageKey, QWidget* parent)
 {
   std::unique_ptr<StorageDataChannelProperties> dialog;
+  float openedStretch = 1.0f;
+  Depth openedShift;
+  HeaderRow openedRow;
   {
     auto const source = Find([&] { return facade.GetStorageDataChannel(surveyKey, storageKey); });
     if (!source)
       return false;
+    openedStretch = static_cast<float>(source->GetDepth().GetStretch());
+    openedShift = source->GetDepth().GetShift();
+    openedRow = source->GetCurveInfo();
     dialog = std::make_unique<StorageDataChannelProperties>(parent, source.get());
   }
   if (dialog->exec() != QDialog::Accepted)
     return false;
+  // Only what the user changed is written (see ShowDepthLogPassProperties).
   auto const [stretch, shift] = dialog->GetShiftStretch();
-  facade.SetDepthStretchShift(DataChannelIdentifier(surveyKey, Survey::DATA_STORAGE_NAME_IDENTIFIER, storageKey),
-                              static_cast<double>(stretch), shift);
-  facade.SetStorageDataChannelCurveInfo(surveyKey, storageKey, dialog->GetHeaderRow());
+  if (stretch != openedStretch || !(shift == openedShift))
+    facade.SetDepthStretchShift(DataChannelIdentifier(surveyKey, Survey::DATA_STORAGE_NAME_IDENTIFIER, storageKey),
+                                static_cast<double>(stretch), shift);
+  HeaderRow const row = dialog->GetHeaderRow();
+  if (row.mnemonic != openedRow.mnemonic || row.unit != openedRow.unit || row.data != openedRow.data ||
+      row.description != openedRow.description)
+    facade.SetStorageDataChannelCurveInfo(surveyKey, storageKey, row);
   return true;
 }
 

@@ -51,13 +51,16 @@ public:
 
   // The main window, parent of dialogs and of the busy overlay.
   virtual QWidget* GetMainWindow() = 0;
+  // The project's file; empty while the project has none.
+  virtual QString const& GetProjectFilePath() const = 0;
 
   // --- background jobs ---
   virtual void RaiseBusy() = 0;
   virtual void LowerBusy() = 0;
   virtual int GetBusyCount() const = 0;
   // The result of a background export: a failure's text is shown in a message
-  // box; a success shows nothing.
+  // box; a success shows nothing here (the command that started the export
+  // says which file it wrote).
   virtual void OnConversionFinished(bool success, QString error_message) = 0;
 
   // --- surveys, passes and channels ---

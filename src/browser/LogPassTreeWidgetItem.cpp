@@ -11,6 +11,7 @@
 #include "model/StorageDataChannel.h"
 #include "model/Survey.h"
 #include "model/core/HeaderRow.h"
+#include "model/core/OutputFiles.h"
 #include "model/core/SettingsSingleton.h"
 #include "model/core/SlotExceptionGuard.h"
 #include "model/widgets/ProgressIndicatorOverlay.h"
@@ -80,15 +81,17 @@ void LogPassTreeWidgetItem::OnExport()
     const std::shared_ptr<DepthLogPass const> pass = weak.lock();
     if (!pass)
       return;
-    // The dialog places the name in the project folder.
+    // The dialog places the name in the project's folder.
     suggestion = QFileInfo(pass->GetFilePathAndName()).baseName();
   }
-  ExportDialog dialog(nullptr, suggestion);
+  ExportDialog dialog(nullptr, suggestion, frame.GetProjectFilePath());
   if (dialog.exec() != QDialog::Accepted)
     return;
 
   QWidget* mainWindow = frame.GetMainWindow();
-  auto* thread = new LogfileExporterThread(weak, dialog.GetFileName(), dialog.IsExportToLasSelected());
+  QString const fileName = dialog.GetFileName();
+  bool const las = dialog.IsExportToLasSelected();
+  auto* thread = new LogfileExporterThread(weak, fileName, las);
   auto* overlay = new ProgressIndicatorOverlay(mainWindow, 500, 40, thread->GetProgressCounter());
   overlay->show();
   // The busy count keeps the data, the browser included, out of the user's
@@ -97,7 +100,17 @@ void LogPassTreeWidgetItem::OnExport()
   frame.RaiseBusy();
   DataFacade* facade = &frame;
   QObject::connect(thread, &LogfileExporterThread::resultReady, mainWindow,
-                   [facade](bool success, QString message) { facade->OnConversionFinished(success, message); });
+                   [facade, fileName, las](bool success, QString message) {
+                     if (!success)
+                     {
+                       facade->OnConversionFinished(success, message);
+                       return;
+                     }
+                     RunGuarded("void LogPassTreeWidgetItem::OnExport()", [&] {
+                       Corevantis::ShowFilesWritten(las ? QStringLiteral("LAS") : QStringLiteral("Excel"),
+                                                    QFileInfo(fileName).absolutePath(), {fileName});
+                     });
+                   });
   QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
   QObject::connect(thread, &QThread::finished, overlay, &QObject::deleteLater);
   QObject::connect(thread, &QThread::finished, mainWindow, [facade] { facade->LowerBusy(); });

@@ -157,6 +157,10 @@ void MfcImageScaleDialog::OnApply()
   MFCaliperDataView* view = CaliperView(frame_);
   if (view == nullptr)
     return;
+  // The track's own interval handed back (OK without an edit) is no change:
+  // the centre and variation stay exactly as they are, and nothing is marked.
+  if (scale_widget_->GetScaleItemParameters().scale == ColorInterval(view))
+    return;
   auto const [center, variation] = scale_widget_->GetCenterRadiusAndVariance();
   view->SetColormapScales(center, variation);
   frame_->ForceRedraw();

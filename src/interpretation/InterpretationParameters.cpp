@@ -129,3 +129,13 @@ QString InterpretationParameters::GetSecondCaliperMnem() const
 {
   return second_caliper_mnem_;
 }
+
+bool InterpretationParameters::operator==(InterpretationParameters const& other) const
+{
+  return flow_rate_ == other.flow_rate_ && vpcf_ == other.vpcf_ && threshold_pos_ == other.threshold_pos_ &&
+         threshold_neg_ == other.threshold_neg_ && slope_pos_ == other.slope_pos_ && slope_neg_ == other.slope_neg_ &&
+         spinner_mnem_ == other.spinner_mnem_ && cable_speed_mnem_ == other.cable_speed_mnem_ &&
+         use_fixed_id_ == other.use_fixed_id_ && fixed_id_value_ == other.fixed_id_value_ &&
+         use_second_caliper_ == other.use_second_caliper_ && first_caliper_mnem_ == other.first_caliper_mnem_ &&
+         second_caliper_mnem_ == other.second_caliper_mnem_;
+}

@@ -38,6 +38,10 @@ public:
   QString GetFirstCaliperMnem() const;
   QString GetSecondCaliperMnem() const;
 
+  // Every value the same.
+  bool operator==(InterpretationParameters const& other) const;
+  bool operator!=(InterpretationParameters const& other) const { return !(*this == other); }
+
 private:
   int flow_rate_ = 0;
   float vpcf_ = 0.83f;

@@ -329,7 +329,10 @@ void InterpretationParametersDialog::accept()
 {
   if (RefusedNumbersShown())
     return;
-  frame_.SetInterpretationParameters(surveyKey_, GetInterpretationParameters());
+  // Parameters left as they were are no change to save.
+  InterpretationParameters const edited = GetInterpretationParameters();
+  if (edited != frame_.GetInterpretationParameters(surveyKey_))
+    frame_.SetInterpretationParameters(surveyKey_, edited);
   QDialog::accept();
 }
 

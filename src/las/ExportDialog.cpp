@@ -1,6 +1,6 @@
 #include "las/ExportDialog.h"
 
-#include "model/core/SettingsSingleton.h"
+#include "model/core/OutputFiles.h"
 
 #include "ui_ExportDialog.h"
 
@@ -8,7 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-ExportDialog::ExportDialog(QWidget* parent, QString const& fileName)
+ExportDialog::ExportDialog(QWidget* parent, QString const& fileName, QString const& projectFilePath)
     : QDialog(parent), ui_(std::make_unique<Ui_ExportDialog>())
 {
   ui_->setupUi(this);
@@ -16,7 +16,7 @@ ExportDialog::ExportDialog(QWidget* parent, QString const& fileName)
   connect(ui_->las_btn, &QRadioButton::clicked, this, &ExportDialog::OnFormatChecked);
   connect(ui_->excel_btn, &QRadioButton::clicked, this, &ExportDialog::OnFormatChecked);
   ui_->filename_le->setText(
-      QDir::cleanPath(QFileInfo(QDir(SettingsSingleton::Instance()->GetCx1Path()), fileName).filePath()));
+      QDir::cleanPath(QFileInfo(QDir(Corevantis::ExportFolder(projectFilePath)), fileName).filePath()));
   OnFormatChecked();
 }
 
@@ -47,6 +47,17 @@ void ExportDialog::OnBrowseClicked()
       ui_->las_btn->isChecked() ? QStringLiteral("Export file (*.las)") : QStringLiteral("Export file  (*.xlsx)");
   QString const chosen =
       QFileDialog::getSaveFileName(this, QStringLiteral("Select export file"), ui_->filename_le->text(), filter);
-  if (!chosen.isEmpty())
-    ui_->filename_le->setText(chosen);
+  if (chosen.isEmpty())
+    return;
+  ui_->filename_le->setText(chosen);
+  confirmed_ = chosen;
+}
+
+void ExportDialog::accept()
+{
+  QString const name = GetFileName();
+  if (!Corevantis::IsSameFileName(name, confirmed_) &&
+      !Corevantis::MayReplaceExportFile(this, windowTitle(), name))
+    return;
+  QDialog::accept();
 }

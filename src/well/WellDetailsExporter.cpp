@@ -1,6 +1,7 @@
 #include "well/WellDetailsExporter.h"
 
 #include "model/TemporaryFile.h"
+#include "model/core/OutputFiles.h"
 #include "well/CalculatedPipeComponent.h"
 
 #include <QDir>
@@ -42,9 +43,11 @@ QJsonArray ComponentArray(PipeString const& string)
   return array;
 }
 
+QString const TITLE = QStringLiteral("Casing/Tubing Export");
+
 void ShowResult(QString const& text)
 {
-  QMessageBox::information(nullptr, QStringLiteral("Casing/Tubing Export"), text, QMessageBox::Ok);
+  QMessageBox::information(nullptr, TITLE, text, QMessageBox::Ok);
 }
 
 }  // namespace
@@ -113,9 +116,12 @@ QString WellDetailsExporter::ExportFilePath(QString const& wellName)
     .arg(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), base);
 }
 
-void WellDetailsExporter::SaveToFile(QString const& wellName)
+void WellDetailsExporter::SaveToFile(QString const& wellName, QWidget* parent)
 {
   QString const path = ExportFilePath(wellName);
+  // The name is fixed: no file dialog has asked about the file there.
+  if (!Corevantis::MayReplaceExportFile(parent, TITLE, path))
+    return;
   try
   {
     WriteFile(path, wellName);

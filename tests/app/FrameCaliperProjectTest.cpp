@@ -8,7 +8,11 @@
 #include "caliper/MFC_3D_Window.h"
 #include "caliper/MFC_CrossSectionWindow.h"
 #include "caliper/MFCaliperDataView.h"
+#include "caliper/MfcCombinedViewWidget.h"
+#include "caliper/MfcImageScaleDialog.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFile>
 #include <QMessageBox>
 
@@ -88,10 +92,26 @@ TEST_F(FrameCaliperProject, TrackComesBackWithItsScaleDiametersAndMarkers)
   EXPECT_TRUE(view->GetShowMarkersA());
   EXPECT_FALSE(view->GetShowMarkersB());
 
-  // The colour scale set again as it is changes nothing; a new one is kept by
-  // the file: the project is modified.
+  // The colour scale set again as it is changes nothing.
   view->SetColormapScales(2.2, 0.4);
   EXPECT_FALSE(frame_->IsProjectModified());
+  // OK in "ColorMap Scales" without an edit changes nothing to save.
+  {
+    ModalScript script;
+    script.Then([](QWidget* dialog) {
+      auto* scales = qobject_cast<MfcImageScaleDialog*>(dialog);
+      ASSERT_NE(scales, nullptr) << dialog->metaObject()->className();
+      scales->GetButtonBox()->button(QDialogButtonBox::Ok)->click();
+    });
+    auto* track = dynamic_cast<MfcCombinedViewWidget*>(Window(survey)->FindCombinedViewWidget("FING[MFC]"));
+    ASSERT_NE(track, nullptr);
+    track->OnShowScaleMenu();
+    EXPECT_EQ(script.Remaining(), 0u);
+  }
+  EXPECT_FALSE(frame_->IsProjectModified());
+  EXPECT_NEAR(view->GetColorMapScales().first, 2.2, 1e-6);
+
+  // A new colour scale is kept by the file: the project is modified.
   view->SetColormapScales(1.5, 0.3);
   EXPECT_TRUE(frame_->IsProjectModified());
 }

@@ -8,6 +8,8 @@
 #include "ui_SettingsDialog.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -54,8 +56,10 @@ protected:
       ASSERT_NE(dialog, nullptr) << widget->metaObject()->className();
       dialog->GetUi()->file_name_le->setText(file);
       dialog->GetUi()->scale_le->setText(scale);
-      // Accepted directly, so that a scale the OK button refuses still reaches the command.
-      dialog->accept();
+      // Accepted directly, so that a scale the OK button refuses still reaches
+      // the command; once this step has returned, so that the script answers
+      // the question OK may ask.
+      QTimer::singleShot(0, dialog, [dialog] { dialog->accept(); });
     };
   }
 };
@@ -133,13 +137,48 @@ TEST_F(FrameDialogCommands, PdfIsWrittenOrItsFailureShown)
   NewSurvey("A");
   Import({Stage("las/column/gr_ccl_temp.las")});
 
-  {
-    ModalScript script;
-    script.Then(Pdf(Path("tracks.pdf")));
-    Run("&Generate PDF file", script);
+  auto bytes = [&] {
     QFile file(Path("tracks.pdf"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+  };
+  {
+    // The finished export says which file it wrote.
+    ShownBox success;
+    ModalScript script;
+    script.Then(Pdf(Path("tracks.pdf"))).Then(CloseBox(&success));
+    Run("&Generate PDF file", script);
+    EXPECT_TRUE(bytes().startsWith("%PDF"));
+    EXPECT_EQ(success.text, "1 PDF file written in " + QDir::toNativeSeparators(folder_.path()) + ":\n\ntracks.pdf");
+    EXPECT_FALSE(success.hasParent);
+  }
+  {
+    // The same typed name again: one question; Cancel keeps the file and the
+    // dialog, which is then cancelled.
+    QByteArray const kept = bytes();
+    ShownBox asked;
+    ModalScript script;
+    script.Then(Pdf(Path("tracks.pdf"))).Then(Press("Cancel", &asked)).Then([](QWidget* widget) {
+      auto* dialog = qobject_cast<PdfDialog*>(widget);
+      ASSERT_NE(dialog, nullptr);
+      dialog->reject();
+    });
+    Run("&Generate PDF file", script);
+    EXPECT_EQ(asked.title, "Export PDF");
+    EXPECT_EQ(asked.text, "This file of the export exists in " + QDir::toNativeSeparators(folder_.path()) +
+                              ":\n\ntracks.pdf\n\nReplace it with the exported file?");
+    EXPECT_EQ(bytes(), kept);
+    // Replace writes it anew.
+    QFile::remove(Path("tracks.pdf"));
+    QFile file(Path("tracks.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("an earlier print");
+    file.close();
+    ShownBox success;
+    ModalScript replace;
+    replace.Then(Pdf(Path("tracks.pdf"))).Then(Press("Replace", &asked)).Then(CloseBox(&success));
+    Run("&Generate PDF file", replace);
+    EXPECT_TRUE(bytes().startsWith("%PDF"));
+    EXPECT_TRUE(success.text.startsWith("1 PDF file written in ")) << success.text.toStdString();
   }
 
   struct Case
@@ -159,8 +198,13 @@ TEST_F(FrameDialogCommands, PdfIsWrittenOrItsFailureShown)
   {
     SCOPED_TRACE(c.file.toStdString());
     ShownBox shown;
+    ShownBox asked;
     ModalScript script;
-    script.Then(Pdf(c.file, c.scale)).Then(CloseBox(&shown));
+    script.Then(Pdf(c.file, c.scale));
+    // /dev/full exists: the export asks first.
+    if (QFileInfo::exists(c.file))
+      script.Then(Press("Replace", &asked));
+    script.Then(CloseBox(&shown));
     Run("&Generate PDF file", script);
     EXPECT_EQ(shown.title, "Unable to export PDF");
     EXPECT_TRUE(shown.text.startsWith(c.text)) << shown.text.toStdString();

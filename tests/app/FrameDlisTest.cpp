@@ -23,6 +23,7 @@ using cxtest::CloseBox;
 using cxtest::FrameDataTest;
 using cxtest::ModalScript;
 using cxtest::PickFiles;
+using cxtest::Press;
 using cxtest::ShownBox;
 
 const QString kReal = "dlis/206_05a-_3_DWL_DWL_WIRE_258276498.DLIS";
@@ -60,24 +61,6 @@ ModalScript::Step Select(QString const& step)
       custom->GetLineEdit()->setText(step);
     }
     dialog->accept();
-  };
-}
-
-// Step: note a message box's text and press the button of that text.
-ModalScript::Step Press(QString const& button, ShownBox* shown)
-{
-  return [button, shown](QWidget* widget) {
-    auto* box = qobject_cast<QMessageBox*>(widget);
-    ASSERT_NE(box, nullptr) << widget->metaObject()->className();
-    *shown = ShownBox{box->windowTitle(), box->text(), box->parentWidget() != nullptr};
-    for (QAbstractButton* b : box->buttons())
-      if (b->text() == button)
-      {
-        b->click();
-        return;
-      }
-    ADD_FAILURE() << "no button " << button.toStdString() << " in: " << box->text().toStdString();
-    box->reject();
   };
 }
 

@@ -122,6 +122,24 @@ inline ModalScript::Step CloseBox(ShownBox* shown, QMessageBox::StandardButton b
   };
 }
 
+// Step: note the box and press its button of that text.
+inline ModalScript::Step Press(QString const& button, ShownBox* shown)
+{
+  return [button, shown](QWidget* widget) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    ASSERT_NE(box, nullptr) << widget->metaObject()->className();
+    *shown = ShownBox{box->windowTitle(), box->text(), box->parentWidget() != nullptr};
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == button)
+      {
+        b->click();
+        return;
+      }
+    ADD_FAILURE() << "no button " << button.toStdString() << " in: " << box->text().toStdString();
+    box->reject();
+  };
+}
+
 // A fresh main window on default settings, without network access at start.
 class FrameTest : public DefaultSettingsTest
 {

@@ -17,6 +17,8 @@
 #include "model/core/SettingsSingleton.h"
 #include "viewconfig/ColorScaleSelectorWidget.h"
 #include "viewconfig/ImageScaleWidget.h"
+#include "viewconfig/LineProperties.h"
+#include "viewconfig/UserDataViewProperties.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
@@ -210,6 +212,62 @@ public:
     ASSERT_TRUE(QTest::qWaitFor([&] { return script.Remaining() == 0 && Idle(); }, 60000));
   }
 
+  // Opens the track's or the node's dialog and answers it with `step`.
+  void TrackDialog(QString const& kind, QString const& name, QString const& entry, ModalScript::Step step)
+  {
+    ModalScript script;
+    script.Then(std::move(step));
+    TrackMenu(kind, name, entry);
+    EXPECT_EQ(script.Remaining(), 0u);
+  }
+  void NodeDialog(QStringList const& node, QString const& entry, ModalScript::Step step)
+  {
+    ModalScript script;
+    script.Then(std::move(step));
+    Menu(Node(node), entry);
+    EXPECT_EQ(script.Remaining(), 0u);
+  }
+  void ActionDialog(QString const& action, ModalScript::Step step)
+  {
+    ModalScript script;
+    script.Then(std::move(step));
+    RunAction(action, script);
+  }
+
+  // Saves the current layout as the named screen in the Screens Manager.
+  void SaveScreenInManager(QString const& name)
+  {
+    ModalScript script;
+    script
+      .Then([](QWidget* manager) {
+        // Later: the script answers the name question only after this step.
+        QTimer::singleShot(0, manager, [manager] {
+          manager->findChild<QPushButton*>("pb_save")->click();
+          static_cast<QDialog*>(manager)->accept();
+        });
+      })
+      .Then(AnswerText(name));
+    RunAction("&Screens Manager", script);
+  }
+
+  // Chooses the screen in the screens selector, as the user does.
+  void ChooseScreen(QString const& name)
+  {
+    QComboBox* screens = Selector("Screens Toolbar");
+    ASSERT_NE(screens, nullptr);
+    screens->setCurrentIndex(screens->findText(name));
+    emit screens->textActivated(name);
+  }
+
+  // Saves the project under its name again, so that a row which first sets a
+  // value up goes on from an unmodified project.
+  void Resave()
+  {
+    ASSERT_TRUE(frame_->SaveProjectAs(Path("p.cx1")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 60000));
+    ASSERT_FALSE(frame_->IsProjectModified());
+  }
+
   // Whether closing asked the question; it is answered Cancel. The window is
   // closed inside the application's loop, as a user does: closing the last
   // window ends that loop, and a later dialog would not run otherwise.
@@ -350,17 +408,7 @@ ViewChange const kViewChanges[] = {
    true},
   {"screen saved in the Screens Manager",
    [](FrameViewChanges& t) {
-     ModalScript script;
-     script
-       .Then([](QWidget* manager) {
-         // Later: the script answers the name question only after this step.
-         QTimer::singleShot(0, manager, [manager] {
-           manager->findChild<QPushButton*>("pb_save")->click();
-           static_cast<QDialog*>(manager)->accept();
-         });
-       })
-       .Then(AnswerText("Mine"));
-     t.RunAction("&Screens Manager", script);
+     t.SaveScreenInManager("Mine");
      EXPECT_EQ(t.Current()->GetScreenNames().first.count("Mine"), 1);
    },
    true},
@@ -380,12 +428,8 @@ ViewChange const kViewChanges[] = {
    true},
   {"other screen chosen in the selector",
    [](FrameViewChanges& t) {
-     QComboBox* screens = t.Selector("Screens Toolbar");
-     ASSERT_NE(screens, nullptr);
-     screens->setCurrentIndex(screens->findText("First"));
-     emit screens->textActivated("First");
-     screens->setCurrentIndex(screens->findText("Second"));
-     emit screens->textActivated("Second");
+     t.ChooseScreen("First");
+     t.ChooseScreen("Second");
      EXPECT_TRUE(t.UserTrack()->isHidden());
    },
    true},
@@ -480,6 +524,99 @@ ViewChange const kViewChanges[] = {
      EXPECT_EQ(script.Remaining(), 0u);
    },
    true},
+  {"pen changed in the track's Properties",
+   [](FrameViewChanges& t) {
+     t.TrackDialog(UserDataView::OBJECT_NAME_, "U", "Properties", [](QWidget* dialog) {
+       auto* properties = qobject_cast<UserDataViewProperties*>(dialog);
+       ASSERT_NE(properties, nullptr);
+       QList<LineWidget*> const combos = properties->GetLineProperties()->findChildren<LineWidget*>();
+       ASSERT_EQ(combos.size(), 2);
+       combos[0]->setCurrentIndex((combos[0]->currentIndex() + 2) % combos[0]->count());
+       PressViewDialogOk(dialog);
+     });
+   },
+   true},
+  // OK in a dialog that leaves every value as it was marks nothing.
+  {"OK in the track's Properties without a change",
+   [](FrameViewChanges& t) { t.TrackDialog(UserDataView::OBJECT_NAME_, "U", "Properties", PressViewDialogOk); },
+   false},
+  {"OK in the track's Properties without a change, with a fill",
+   [](FrameViewChanges& t) {
+     t.TrackDialog(UserDataView::OBJECT_NAME_, "U", "Properties", [](QWidget* dialog) {
+       dialog->findChild<QPushButton*>("add_pb")->click();
+       PressViewDialogOk(dialog);
+     });
+     ASSERT_NO_FATAL_FAILURE(t.Resave());
+     t.TrackDialog(UserDataView::OBJECT_NAME_, "U", "Properties", PressViewDialogOk);
+     EXPECT_EQ(t.Current()->GetAreaFillDefinitions("U").size(), 1u);
+   },
+   false},
+  {"OK in Change Visible Dataviews without a change",
+   [](FrameViewChanges& t) { t.ActionDialog("Change Visible Dataviews", PressViewDialogOk); }, false},
+  {"OK in Set Display Interval without a change",
+   [](FrameViewChanges& t) { t.ActionDialog("Set Display Interval", PressViewDialogOk); }, false},
+  {"OK in Set Display Interval without a change, the interval fixed to the millimetre",
+   [](FrameViewChanges& t) {
+     t.ActionDialog("Set Display Interval", [](QWidget* dialog) {
+       dialog->findChild<QCheckBox*>("cb_override_interval")->setChecked(true);
+       dialog->findChild<QLineEdit*>("le_top_interval")->setText("1010.123");
+       dialog->findChild<QLineEdit*>("le_bottom_interval")->setText("1090.987");
+       PressViewDialogOk(dialog);
+     });
+     ASSERT_NO_FATAL_FAILURE(t.Resave());
+     GenericInterval<Depth> const fixed = t.Current()->GetTotalDisplayedInterval();
+     // The fields show two decimals; OK keeps the interval as it is.
+     t.ActionDialog("Set Display Interval", PressViewDialogOk);
+     EXPECT_TRUE(t.Current()->GetTotalDisplayedInterval() == fixed);
+   },
+   false},
+  {"OK in Horizontal Scales without a change, the scale set to many digits",
+   [](FrameViewChanges& t) {
+     t.TrackDialog(UserDataView::OBJECT_NAME_, "U", "Horizontal Scales", [](QWidget* dialog) {
+       dialog->findChild<QLineEdit*>("min_le")->setText("-5.123456789");
+       PressViewDialogOk(dialog);
+     });
+     ASSERT_NO_FATAL_FAILURE(t.Resave());
+     // The field shows six digits; OK keeps the scale as it is.
+     t.TrackDialog(UserDataView::OBJECT_NAME_, "U", "Horizontal Scales", PressViewDialogOk);
+   },
+   false},
+  {"OK in ColorMap Scales without a change",
+   [](FrameViewChanges& t) { t.TrackDialog(ImageDataView::OBJECT_NAME_, "I", "ColorMap Scales", PressViewDialogOk); },
+   false},
+  {"OK in the Screens Manager without a change",
+   [](FrameViewChanges& t) {
+     t.ActionDialog("&Screens Manager", [](QWidget* manager) { static_cast<QDialog*>(manager)->accept(); });
+   },
+   false},
+  {"current screen chosen again in the selector",
+   [](FrameViewChanges& t) {
+     ASSERT_NO_FATAL_FAILURE(t.ChooseScreen("Second"));
+     ASSERT_NO_FATAL_FAILURE(t.Resave());
+     t.ChooseScreen("Second");
+     EXPECT_TRUE(t.UserTrack()->isHidden());
+   },
+   false},
+  {"screen saved again unchanged in the Screens Manager",
+   [](FrameViewChanges& t) {
+     ASSERT_NO_FATAL_FAILURE(t.SaveScreenInManager("Mine"));
+     ASSERT_NO_FATAL_FAILURE(t.Resave());
+     t.SaveScreenInManager("Mine");
+     EXPECT_EQ(t.Current()->GetScreenNames().first.count("Mine"), 1);
+   },
+   false},
+  {"OK in a pass's Properties without a change",
+   [](FrameViewChanges& t) { t.NodeDialog({"S0", "Log Data", "a.las"}, "Properties", PressViewDialogOk); }, false},
+  {"OK in a stored channel's Properties without a change",
+   [](FrameViewChanges& t) {
+     t.DropNode(t.Node({"S0", "Log Data", "a.las", "SP"}), t.Node({"S0", "Data Storage"}));
+     QTreeWidgetItem* storage = t.Node({"S0", "Data Storage"});
+     ASSERT_EQ(storage->childCount(), 1);
+     QString const stored = storage->child(0)->text(0);
+     ASSERT_NO_FATAL_FAILURE(t.Resave());
+     t.NodeDialog({"S0", "Data Storage", stored}, "Properties", PressViewDialogOk);
+   },
+   false},
   // Navigation.
   {"Zoom In and Zoom Out",
    [](FrameViewChanges& t) {

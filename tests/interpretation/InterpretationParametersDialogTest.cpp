@@ -210,6 +210,35 @@ TEST_F(InterpretationParametersDialogTest, KeepsTheExactValuesBehindTheRoundedTe
   EXPECT_TRUE(SameBits(frame_->GetInterpretationParameters(survey).GetSlopePos(), 0.05f));
 }
 
+// OK that leaves every parameter as it was marks nothing to save; OK with a
+// change marks the project as before.
+TEST_F(InterpretationParametersDialogTest, OkWithoutAChangeLeavesTheProjectUnmodified)
+{
+  int const survey = NewSurvey("S1");
+  LoadPass("plt.las");
+  frame_->SetInterpretationParameters(survey, Record(2000, 0.8333f, 0.04567f, 7.97468f));
+  {
+    // The first OK stores the channels chosen in the lists.
+    InterpretationParametersDialog dialog(*frame_, survey);
+    Ok(dialog);
+  }
+  ASSERT_TRUE(frame_->SaveProjectAs(Path("p.cx1")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 60000));
+  ASSERT_FALSE(frame_->IsProjectModified());
+  {
+    InterpretationParametersDialog dialog(*frame_, survey);
+    Ok(dialog);
+  }
+  EXPECT_FALSE(frame_->IsProjectModified());
+  {
+    InterpretationParametersDialog dialog(*frame_, survey);
+    Child<QLineEdit>(dialog, "slope_pos_le")->setText("0.05");
+    Ok(dialog);
+  }
+  EXPECT_TRUE(frame_->IsProjectModified());
+  EXPECT_TRUE(SameBits(frame_->GetInterpretationParameters(survey).GetSlopePos(), 0.05f));
+}
+
 TEST_F(InterpretationParametersDialogTest, ASingleSurveyHasNoOtherSurveys)
 {
   int const survey = NewSurvey("S1");

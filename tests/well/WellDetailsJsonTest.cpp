@@ -6,11 +6,13 @@
 #include "well/WellDetailsExporter.h"
 #include "well/WellDetailsImporter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -250,6 +252,58 @@ TEST_F(WellDetailsJsonTest, ExportNamesTheFileAfterTheWell)
   EXPECT_EQ(object.keys(), (QStringList{"Metric Depth", "Well Name"}));
   EXPECT_EQ(object.value("Metric Depth"), QJsonValue(true));
   EXPECT_EQ(object.value("Well Name"), QJsonValue(""));
+}
+
+// The file name is fixed, so no file dialog has asked: a second export asks
+// once before replacing the first (Cancel the default, writing and reporting
+// nothing); Replace replaces it and reports the file.
+TEST_F(WellDetailsJsonTest, ExportAsksBeforeReplacingAnEarlierExport)
+{
+  QString const path = dir_.path() + "/Downloads/W_export.json";
+  WellDetailsExporter exporter;
+  ASSERT_EQ(RunClosingBoxes([&] { exporter.SaveToFile("W"); }),
+            QStringList{"Casing/Tubing Export|Data exported to file: " + path});
+  QByteArray const kept = "an earlier export, kept by the user";
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(kept);
+  }
+  // Runs the export; the question is noted and answered with `answer`, any
+  // other box is noted and closed.
+  auto run = [&](QString const& answer) {
+    QStringList shown;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible())
+        return;
+      shown << box->windowTitle() + "|" + box->text();
+      if (box->buttons().size() == 1)
+      {
+        box->accept();
+        return;
+      }
+      shown.last() += "|" + box->defaultButton()->text();
+      for (QAbstractButton* button : box->buttons())
+        if (button->text() == answer)
+          button->click();
+    });
+    timer.start(10);
+    exporter.SaveToFile("W");
+    return shown;
+  };
+  QString const question = "Casing/Tubing Export|This file of the export exists in " +
+                           QDir::toNativeSeparators(dir_.path() + "/Downloads") +
+                           ":\n\nW_export.json\n\nReplace it with the exported file?|Cancel";
+  EXPECT_EQ(run("Cancel"), QStringList{question});
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), kept);
+  file.close();
+  EXPECT_EQ(run("Replace"), (QStringList{question, "Casing/Tubing Export|Data exported to file: " + path}));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QJsonDocument::fromJson(file.readAll()).object().value("Well Name"), QJsonValue("W"));
 }
 
 TEST_F(WellDetailsJsonTest, AFailedWriteIsReportedAsSuch)

@@ -554,6 +554,19 @@ void ColumnWindow::UpdateVisibleViewWidgets(QList<QPair<QString, QString>> const
     return frame->GetBaseViewWidgetName() == track.second &&
            (track.first.isEmpty() || frame->GetBaseViewWidgetObjectName() == track.first);
   };
+  // The shown tracks already being these, in this order (and no hidden one
+  // asked for), there is nothing to change, and nothing to mark.
+  QList<BaseCombinedViewWidget*> const shown = FindAllVisibleCombinedViewWidgets();
+  bool unchanged = shown.size() == tracks.size();
+  for (int i = 0; unchanged && i < shown.size(); ++i)
+    unchanged = matches(shown[i], tracks[i]);
+  for (BaseCombinedViewWidget const* frame : FindAllCombinedViewWidgets())
+    if (unchanged && frame->isHidden())
+      unchanged = std::none_of(tracks.begin(), tracks.end(),
+                               [&](QPair<QString, QString> const& track) { return matches(frame, track); });
+  if (unchanged)
+    return;
+
   for (BaseCombinedViewWidget* frame : FindAllCombinedViewWidgets())
     if (std::none_of(tracks.begin(), tracks.end(),
                      [&](QPair<QString, QString> const& track) { return matches(frame, track); }))
@@ -714,10 +727,12 @@ void ColumnWindow::SetTotalDisplayedInterval(GenericInterval<Depth> const& inter
   // An inverted, empty or single-depth range would leave nothing to scroll or zoom.
   if (!HasFinitePositiveSpan(interval))
     return;
+  GenericInterval<Depth> const before = GetTotalDisplayedInterval();
   base_view_widget_parameters_.SetTotalDisplayedDepthInterval(interval);
   UpdateScrollBar();
   RedrawAllViewWidgets();
-  emit SavedStateChanged_Signal();
+  if (GetTotalDisplayedInterval() != before)
+    emit SavedStateChanged_Signal();
 }
 
 void ColumnWindow::SetVisibleDepthInterval(GenericInterval<Depth> const& interval)
@@ -731,10 +746,13 @@ void ColumnWindow::SetVisibleDepthInterval(GenericInterval<Depth> const& interva
 
 void ColumnWindow::SetOverrideAutomaticDisplayedInterval(bool override_)
 {
+  bool const changed = override_automatic_displayed_interval_ != override_;
+  GenericInterval<Depth> const before = GetTotalDisplayedInterval();
   override_automatic_displayed_interval_ = override_;
   if (!override_)
     OnVisibleWidgetDataChanged();
-  emit SavedStateChanged_Signal();
+  if (changed || GetTotalDisplayedInterval() != before)
+    emit SavedStateChanged_Signal();
 }
 
 std::optional<GenericInterval<Depth>> ColumnWindow::GetTotalVisibleDepthInterval() const

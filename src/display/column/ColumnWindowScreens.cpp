@@ -8,7 +8,34 @@
 #include <QSplitter>
 
 #include <set>
+#include <tuple>
 
+namespace {
+
+// What the project file keeps of the track layout: the tracks in splitter
+// order, which of them are hidden, their widths, and the current screen.
+auto KeptLayout(ScrollAreaWrapper* wrapper, ScreensMap const& screens)
+{
+  QList<BaseCombinedViewWidget*> frames;
+  QList<bool> hidden;
+  QList<int> sizes;
+  if (wrapper && wrapper->GetSplitter())
+  {
+    sizes = wrapper->GetSplitter()->sizes();
+    for (int i = 0; i < wrapper->GetSplitterCount(); ++i)
+    {
+      BaseCombinedViewWidget* frame = wrapper->GetSplitterWidget(i);
+      frames.append(frame);
+      hidden.append(frame && frame->isHidden());
+    }
+  }
+  return std::make_tuple(frames, hidden, sizes, screens.GetCurrentScreenName());
+}
+
+}  // namespace
+
+// A screen saved or applied again as it is changes nothing to save: only a
+// change marks the project (SavedStateChanged_Signal).
 void ColumnWindow::SaveScreen(QString const& name)
 {
   auto screen = std::make_shared<ScreenEntries>();
@@ -20,9 +47,14 @@ void ColumnWindow::SaveScreen(QString const& name)
       if (BaseCombinedViewWidget* frame = wrapper->GetSplitterWidget(i))
         screen->append({frame->GetBaseViewWidgetName(), frame->isHidden() ? 0 : sizes.value(i)});
   }
+  ScreensRecord const& stored = screens_map_.GetScreens();
+  auto const found = stored.find(name);
+  bool const same = found != stored.end() && found->second && *found->second == *screen &&
+                    screens_map_.GetCurrentScreenName() == name;
   screens_map_.AddScreen(name, screen);
   screens_map_.SetCurrentScreenName(name);
-  emit SavedStateChanged_Signal();
+  if (!same)
+    emit SavedStateChanged_Signal();
 }
 
 void ColumnWindow::RestoreScreen(QString const& name)
@@ -31,6 +63,7 @@ void ColumnWindow::RestoreScreen(QString const& name)
   ScrollAreaWrapper* wrapper = GetScrollAreaWrapper();
   if (!wrapper || !wrapper->GetSplitter() || !screen)
     return;
+  auto const before = KeptLayout(wrapper, screens_map_);
   // Each entry takes the first track of its name not yet placed, so tracks of
   // one name in different kinds are all placed, in their current order.
   std::vector<BaseCombinedViewWidget*> placed;
@@ -62,7 +95,8 @@ void ColumnWindow::RestoreScreen(QString const& name)
   }
   wrapper->SetSplitterSizes(sizes);
   screens_map_.SetCurrentScreenName(name);
-  emit SavedStateChanged_Signal();
+  if (KeptLayout(wrapper, screens_map_) != before)
+    emit SavedStateChanged_Signal();
 }
 
 std::size_t ColumnWindow::DeleteScreen(QString const& name)

@@ -2,13 +2,19 @@
 #include "display/column/ColumnWindow.h"
 
 #include "display/views/UserDataView.h"
+#include "project/SavedValues.h"
+
+// Each setter marks the project (SavedStateChanged_Signal) only when the value
+// that the project file keeps has changed.
 
 void ColumnWindow::SetUserDataViewPen(QString const& trackName, DataChannelIdentifier const& channel,
                                       QPen const& pen)
 {
   if (UserDataView* view = FindUserDataView(trackName)) {
+    bool const same = SavedValues::Same(view->GetPenFromDci(channel), pen);
     view->SetPen(channel, pen);
-    emit SavedStateChanged_Signal();
+    if (!same)
+      emit SavedStateChanged_Signal();
   }
 }
 
@@ -39,7 +45,9 @@ std::vector<FillAreaDefinition> const& ColumnWindow::GetAreaFillDefinitions(QStr
 void ColumnWindow::SetAreaFillDefinitions(QString const& trackName, std::vector<FillAreaDefinition> const& fills)
 {
   if (UserDataView* view = FindUserDataView(trackName)) {
+    bool const same = SavedValues::SameAll(view->GetFillAreaDefinitions(), fills);
     view->SetFillAreaDefinitions(fills);
-    emit SavedStateChanged_Signal();
+    if (!same)
+      emit SavedStateChanged_Signal();
   }
 }

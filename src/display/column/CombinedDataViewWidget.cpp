@@ -41,8 +41,17 @@ std::vector<std::shared_ptr<ScaleItemParameters>> CombinedDataViewWidget::GetSca
 
 void CombinedDataViewWidget::SetScales(std::vector<std::shared_ptr<ScaleItemParameters>> const& scales)
 {
+  // Scales given again as they are (OK without an edit) change nothing to save.
+  auto intervals = [this] {
+    std::vector<std::pair<double, double>> kept;
+    for (std::shared_ptr<ScaleItemParameters> const& scale : GetBaseDataView()->GetScales())
+      kept.emplace_back(scale->scale.min, scale->scale.max);
+    return kept;
+  };
+  auto const before = intervals();
   GetBaseDataView()->SetScales(scales);
-  emit SavedStateChanged_Signal();
+  if (intervals() != before)
+    emit SavedStateChanged_Signal();
 }
 
 std::vector<Interval> CombinedDataViewWidget::GetMinMaxInVisibleInterval() const

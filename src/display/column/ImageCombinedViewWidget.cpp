@@ -85,11 +85,13 @@ void ImageCombinedViewWidget::RenderDataview(QPainter& painter, GenericInterval<
 
 void ImageCombinedViewWidget::SetColorScaleName(QString const& name)
 {
+  bool const changed = view_->GetColorScaleName() != name;
   ImageScale* header = GetImageScale();
   header->SetColorScaleName(name);
   header->GetImageScaleItem()->update();
   view_->SetColorScaleName(name);
-  emit SavedStateChanged_Signal();
+  if (changed)
+    emit SavedStateChanged_Signal();
 }
 
 void ImageCombinedViewWidget::OnShowScaleMenu()

@@ -2,6 +2,7 @@
 
 #include "model/core/Corevantis.h"
 #include "model/core/CorevantisWidgets.h"
+#include "model/core/OutputFiles.h"
 
 #include "ui_PdfDialog.h"
 
@@ -9,7 +10,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include <climits>
 
@@ -17,20 +17,11 @@ namespace
 {
 QString const TOTAL_VIEWABLE_INTERVAL = QStringLiteral("Total Viewable Interval");
 QString const SCREEN_INTERVAL = QStringLiteral("Screen Interval");
-
-// The desktop folder, or the home folder on machines without one.
-QString InitialFolder()
-{
-  QString const desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
-    return desktop;
-  return QDir::homePath();
-}
 } // namespace
 
 QString& PdfDialog::Path()
 {
-  static QString path = InitialFolder();
+  static QString path;
   return path;
 }
 
@@ -54,7 +45,7 @@ PdfDialog::PdfDialog(QWidget* parent, QString const& projectFilePath)
 
   QString const name =
       projectFilePath.isEmpty() ? QStringLiteral("No_Name") : QFileInfo(projectFilePath).baseName();
-  SetFilename(Path(), name);
+  SetFilename(Path().isEmpty() ? Corevantis::ExportFolder(projectFilePath) : Path(), name);
 }
 
 PdfDialog::~PdfDialog()
@@ -100,6 +91,16 @@ void PdfDialog::OnBrowseButtonClick()
   QFileInfo const info(chosen);
   Path() = info.absolutePath();
   SetFilename(Path(), info.fileName());
+  confirmed_ = chosen;
+}
+
+void PdfDialog::accept()
+{
+  QString const name = GetFullFilename();
+  if (!Corevantis::IsSameFileName(name, confirmed_) &&
+      !Corevantis::MayReplaceExportFile(this, windowTitle(), name))
+    return;
+  QDialog::accept();
 }
 
 void PdfDialog::UpdateOkButton()

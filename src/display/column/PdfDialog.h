@@ -7,13 +7,16 @@
 
 class Ui_PdfDialog;
 
-// Asks for the PDF file, the depth scale 1:N and the interval to print.
+// Asks for the PDF file, the depth scale 1:N and the interval to print. OK
+// asks before an existing file is replaced, unless the name is the one that
+// the save-file dialog has just confirmed.
 class PdfDialog : public QDialog
 {
   Q_OBJECT
 
 public:
-  // The project file path proposes the file name (empty: "No_Name").
+  // The project file path proposes the file name (empty: "No_Name") and,
+  // until a folder is browsed to, the folder (see Corevantis::ExportFolder).
   PdfDialog(QWidget* parent, QString const& projectFilePath);
   ~PdfDialog() override;
 
@@ -26,9 +29,13 @@ public:
   PdfInterval GetExportInterval() const;
 
   Ui_PdfDialog* GetUi() const { return ui_; }
-  // The folder proposed for the PDF; it carries the last browsed folder to the
-  // next use within the run.
+  // The last browsed folder, proposed for the next PDF within the run; empty
+  // until the user browses.
   static QString& Path();
+
+  // Closes the dialog with OK, unless the file exists and the user keeps it
+  // ("Cancel" in the question): then the dialog stays open.
+  void accept() override;
 
 public slots:
   void OnBrowseButtonClick();
@@ -38,4 +45,6 @@ private:
   void UpdateOkButton();
 
   Ui_PdfDialog* ui_;
+  // The name that the save-file dialog asked about last.
+  QString confirmed_;
 };

@@ -516,7 +516,7 @@ void WellDetailsDialog::OnExportPipeStrings()
     WellDetailsExporter exporter;
     exporter.ExportPipeStrings(pipe_string_tabs_->GetPipeStringData());
     exporter.ExportWellComponents(ui_->component_table->GetComponents());
-    exporter.SaveToFile(ui_->well_name_le->text());
+    exporter.SaveToFile(ui_->well_name_le->text(), this);
   } catch (std::invalid_argument const& error) {
     ShowPlainMessage(QString::fromStdString(error.what()));
   }

@@ -1,14 +1,18 @@
 #include "display/column/PdfDialog.h"
 
+#include "model/core/CoreTestSupport.h"
 #include "model/core/Corevantis.h"
 #include "model/core/SettingsSingleton.h"
 
 #include "ui_PdfDialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -88,11 +92,91 @@ TEST_F(PdfDialogTest, FormAndProposedName)
   }
 }
 
-TEST_F(PdfDialogTest, StartFolderIsTheDesktopOrHome)
+// Until the user browses, the PDF is offered in the project's folder, or in
+// the user's documents folder while the project has no file.
+TEST_F(PdfDialogTest, StartFolderIsTheProjectsOrTheDocumentsFolder)
 {
-  QString const desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  QString const expected = QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
-  EXPECT_EQ(saved_path_, expected);
+  EXPECT_EQ(saved_path_, "");
+  PdfDialog::Path().clear();
+  cxtest::TemporaryHome const home;
+  EXPECT_EQ(PdfDialog(nullptr, "/data/wells/run1.cx1").GetFullFilename(), "/data/wells/run1.pdf");
+  EXPECT_EQ(PdfDialog(nullptr, QString()).GetFullFilename(), home.Documents() + "/No_Name.pdf");
+  cxtest::TemporaryHome const bare(false);
+  EXPECT_EQ(PdfDialog(nullptr, QString()).GetFullFilename(), bare.Path() + "/No_Name.pdf");
+}
+
+// OK asks once before an existing file is replaced (Cancel the default, and
+// the dialog stays open), except for the very name the save-file dialog has
+// just confirmed.
+TEST_F(PdfDialogTest, OkAsksBeforeReplacingAFileTheBrowseDialogDidNotConfirm)
+{
+  QString const existing = QDir(folder_.path()).filePath("No_Name.pdf");
+  {
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("an earlier print");
+  }
+  // Presses OK; a question is noted and answered with the button of that text.
+  auto pressOk = [](PdfDialog& dialog, QString const& answer, QString* question) {
+    dialog.setResult(-1);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible())
+        return;
+      *question = box->windowTitle() + "|" + box->text() + "|" + box->defaultButton()->text();
+      for (QAbstractButton* button : box->buttons())
+        if (button->text() == answer)
+          button->click();
+    });
+    poll.start(10);
+    Ok(dialog)->click();
+    return dialog.isVisible() ? -1 : dialog.result();
+  };
+  {
+    PdfDialog dialog(nullptr, QString());
+    dialog.show();
+    QString question;
+    EXPECT_EQ(pressOk(dialog, "Cancel", &question), -1);
+    EXPECT_EQ(question, "Export PDF|This file of the export exists in " + QDir::toNativeSeparators(folder_.path()) +
+                            ":\n\nNo_Name.pdf\n\nReplace it with the exported file?|Cancel");
+    question.clear();
+    EXPECT_EQ(pressOk(dialog, "Replace", &question), QDialog::Accepted);
+    EXPECT_FALSE(question.isEmpty());
+  }
+  {
+    // Chosen in the save-file dialog, which asked itself: no second question.
+    PdfDialog dialog(nullptr, QString());
+    dialog.show();
+    AnswerFileDialog(existing);
+    QTimer yes;
+    QObject::connect(&yes, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        box->button(QMessageBox::Yes)->click();
+    });
+    yes.start(10);
+    dialog.OnBrowseButtonClick();
+    yes.stop();
+    ASSERT_EQ(dialog.GetFullFilename(), existing);
+    QString question;
+    EXPECT_EQ(pressOk(dialog, "Cancel", &question), QDialog::Accepted);
+    EXPECT_EQ(question, "");
+  }
+  {
+    // Chosen as "No_Name": the dialog asked about that name, not about the
+    // .pdf file that is then shown.
+    PdfDialog dialog(nullptr, QString());
+    dialog.show();
+    AnswerFileDialog(QDir(folder_.path()).filePath("No_Name"));
+    dialog.OnBrowseButtonClick();
+    ASSERT_EQ(dialog.GetFullFilename(), existing);
+    QString question;
+    EXPECT_EQ(pressOk(dialog, "Cancel", &question), -1);
+    EXPECT_FALSE(question.isEmpty());
+  }
+  QFile file(existing);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "an earlier print");
 }
 
 TEST_F(PdfDialogTest, ScaleFieldGatesOk)
