@@ -234,6 +234,19 @@ public:
     RunAction(action, script);
   }
 
+  // Types -5 as the left end of the track's first scale in "Horizontal
+  // Scales" and presses OK.
+  void SetLeftScale(QString const& kind, QString const& name)
+  {
+    TrackDialog(kind, name, "Horizontal Scales", [](QWidget* dialog) {
+      QLineEdit* left = dialog->findChild<QLineEdit*>("min_le");
+      ASSERT_NE(left, nullptr);
+      left->selectAll();
+      QTest::keyClicks(left, "-5");
+      PressViewDialogOk(dialog);
+    });
+  }
+
   // Saves the current layout as the named screen in the Screens Manager.
   void SaveScreenInManager(QString const& name)
   {
@@ -322,19 +335,7 @@ ViewChange const kViewChanges[] = {
   {"user view deleted", [](FrameViewChanges& t) { t.Menu(t.Node({"S0", "Views", "User Views", "U"}), "Delete"); },
    true},
   {"scale set in Horizontal Scales",
-   [](FrameViewChanges& t) {
-     ModalScript script;
-     script.Then([](QWidget* dialog) {
-       QLineEdit* left = dialog->findChild<QLineEdit*>("min_le");
-       ASSERT_NE(left, nullptr);
-       left->selectAll();
-       QTest::keyClicks(left, "-5");
-       PressViewDialogOk(dialog);
-     });
-     t.TrackMenu(UserDataView::OBJECT_NAME_, "U", "Horizontal Scales");
-     EXPECT_EQ(script.Remaining(), 0u);
-   },
-   true},
+   [](FrameViewChanges& t) { t.SetLeftScale(UserDataView::OBJECT_NAME_, "U"); }, true},
   {"fill added in the track's Properties",
    [](FrameViewChanges& t) {
      ModalScript script;
@@ -511,19 +512,7 @@ ViewChange const kViewChanges[] = {
   {"image view deleted",
    [](FrameViewChanges& t) { t.Menu(t.Node({"S0", "Views", "Image Views", "I"}), "Delete"); }, true},
   {"scale set for an automatic track",
-   [](FrameViewChanges& t) {
-     ModalScript script;
-     script.Then([](QWidget* dialog) {
-       QLineEdit* left = dialog->findChild<QLineEdit*>("min_le");
-       ASSERT_NE(left, nullptr);
-       left->selectAll();
-       QTest::keyClicks(left, "-5");
-       PressViewDialogOk(dialog);
-     });
-     t.TrackMenu(AutomaticDataView::OBJECT_NAME_, "GR", "Horizontal Scales");
-     EXPECT_EQ(script.Remaining(), 0u);
-   },
-   true},
+   [](FrameViewChanges& t) { t.SetLeftScale(AutomaticDataView::OBJECT_NAME_, "GR"); }, true},
   {"pen changed in the track's Properties",
    [](FrameViewChanges& t) {
      t.TrackDialog(UserDataView::OBJECT_NAME_, "U", "Properties", [](QWidget* dialog) {
