@@ -37,9 +37,21 @@ public:
   GenericInterval<Depth> GetDepthInterval() const;
   // (last - first) / (n - 1); throws std::invalid_argument below two depths.
   Depth GetDepthStep() const;
-  // The sample at or before the depth on an evenly spaced index; 0 above the
-  // first depth and for NaN, n - 1 below the last.
+  // The sample at or above the depth: the last one whose depth is not deeper
+  // (LocateDepth on the metric copy); 0 above the first depth and for NaN, n - 1
+  // at and below the last. Throws the step exception for an empty index and for
+  // the depth of a one-depth index; 0 inside a flat or decreasing index.
   std::uint64_t GetIndexAtDepth(Depth const& depth) const;
+
+  // The one lookup of a depth in an increasing depth vector: the index i with
+  // depths[i] <= depth < depths[i + 1], so samples i and i + 1 hold the depth
+  // between them and a depth on a sample gives that sample. 0 above the first
+  // depth, for NaN and for fewer than two depths; n - 1 at and below the last.
+  // The search starts where an even step puts the depth and gallops from there to
+  // the pair that holds it: one or two reads on an evenly spaced index, a
+  // logarithmic search however far the spacing drifts or wherever a gap lies. On
+  // a vector that is not increasing the answer is some index inside it.
+  static std::size_t LocateDepth(std::vector<double> const& depths, double depth);
 
   bool IsNativeDepthMetric() const { return nativeIsMetric_; }
   Depth GetShift() const { return shift_; }
