@@ -108,15 +108,9 @@ Interval BaseDepthDataChannel::GetValueInterval(Depth const& top, Depth const& b
     // them on any spacing; on an even index this is (n - 1) times the depth
     // fraction.
     std::vector<double> const& m = *depths;
-    auto const position = [&m](double x) {
-      std::size_t const i = DepthChannel::LocateDepth(m, x);
-      if (i + 1 >= m.size())
-        return static_cast<double>(m.size() - 1);
-      return static_cast<double>(i) + (x - m[i]) / (m[i + 1] - m[i]);
-    };
     double const perPosition = static_cast<double>(n) / static_cast<double>(m.size() - 1);
-    double const fs = perPosition * position(t);
-    double const fe = perPosition * position(b);
+    double const fs = perPosition * DepthChannel::SamplePosition(m, t);
+    double const fe = perPosition * DepthChannel::SamplePosition(m, b);
     // Integer parts, kept inside the samples (NaN keeps the full range).
     if (fs > 0.0)
       start = fs >= static_cast<double>(n) ? n : static_cast<long long>(fs);

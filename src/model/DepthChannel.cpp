@@ -109,54 +109,22 @@ std::uint64_t DepthChannel::GetIndexAtDepth(Depth const& depth) const
   return LocateDepth(m, d);
 }
 
+namespace {
+// The metric copy holds metres already.
+struct Metres
+{
+  double operator()(double depth) const { return depth; }
+};
+}  // namespace
+
 std::size_t DepthChannel::LocateDepth(std::vector<double> const& depths, double depth)
 {
-  std::size_t const n = depths.size();
-  double const first = n > 0 ? depths.front() : 0.0;
-  if (n < 2 || !(depth >= first))
-    return 0;
-  double const last = depths.back();
-  if (!(depth < last))
-    return n - 1;
-  // Here first <= depth < last, so the span is positive and the estimate finite.
-  double const estimate = (depth - first) / (last - first) * static_cast<double>(n - 1);
-  std::size_t i = estimate < static_cast<double>(n - 2) ? static_cast<std::size_t>(estimate) : n - 2;
-  double const* const d = depths.data();
-  // Bracket the depth between lo (depth at or above it) and hi (deeper than it),
-  // doubling the stride away from the estimate; the ends bound the search since
-  // d[0] <= depth < d[n - 1].
-  std::size_t lo = 0;
-  std::size_t hi = n - 1;
-  if (d[i] <= depth) {
-    if (depth < d[i + 1])
-      return i;
-    lo = i + 1;
-    for (std::size_t stride = 1; lo + stride < n - 1; stride *= 2) {
-      if (depth < d[lo + stride]) {
-        hi = lo + stride;
-        break;
-      }
-      lo += stride;
-    }
-  } else {
-    hi = i;
-    for (std::size_t stride = 1; stride < hi; stride *= 2) {
-      if (d[hi - stride] <= depth) {
-        lo = hi - stride;
-        break;
-      }
-      hi -= stride;
-    }
-  }
-  // d[lo] <= depth < d[hi]: halve until the two are neighbours.
-  while (hi - lo > 1) {
-    std::size_t const mid = lo + (hi - lo) / 2;
-    if (d[mid] <= depth)
-      lo = mid;
-    else
-      hi = mid;
-  }
-  return lo;
+  return LocateDepth(depths, depth, Metres());
+}
+
+double DepthChannel::SamplePosition(std::vector<double> const& depths, double depth)
+{
+  return SamplePosition(depths, depth, Metres());
 }
 
 void DepthChannel::ApplyShift(Depth const& shift)
