@@ -93,19 +93,16 @@ std::uint64_t DepthChannel::GetIndexAtDepth(Depth const& depth) const
 {
   double const d = depth.GetValue_metric();
   std::vector<double> const& m = *metric_;
-  if (m.empty())
-    GetDepthStep();  // throws: no index to look into
-  if (std::isnan(d))
+  // No index, or the depth of an index of one depth: no pair of samples holds
+  // the depth, and the step exception says so.
+  if (m.size() < 2 && (m.empty() || d == m.front()))
+    GetDepthStep();
+  // The first depth is the first sample, also where more samples share it (a
+  // flat index).
+  if (d == m.front())
     return 0;
-  if (m.front() > d)
-    return 0;
-  if (d > m.back())
-    return m.size() - 1;
-  if (m.size() < 2)
-    GetDepthStep();  // throws: one depth has no pair of samples around it
-  // A flat index (step 0) or a decreasing one holds no depth between two samples.
-  if (!(m.back() > m.front()))
-    return 0;
+  // NaN and depths above the first give 0, depths at and below the last n - 1;
+  // inside a decreasing index every depth is above the first.
   return LocateDepth(m, d);
 }
 

@@ -41,7 +41,8 @@ public:
   // The sample at or above the depth: the last one whose depth is not deeper
   // (LocateDepth on the metric copy); 0 above the first depth and for NaN, n - 1
   // at and below the last. Throws the step exception for an empty index and for
-  // the depth of a one-depth index; 0 inside a flat or decreasing index.
+  // the depth of a one-depth index. On a flat index its depth is sample 0; on a
+  // decreasing one depths above the first give 0, the others n - 1.
   std::uint64_t GetIndexAtDepth(Depth const& depth) const;
 
   // The one lookup of a depth in an increasing depth vector: the index i with
@@ -106,7 +107,9 @@ std::size_t DepthChannel::LocateDepth(Depths const& depths, double depth, Metres
     return n - 1;
   // Here first <= depth < last, so the span is positive and the estimate finite.
   double const estimate = (depth - first) / (last - first) * static_cast<double>(n - 1);
-  std::size_t const i = estimate < static_cast<double>(n - 2) ? static_cast<std::size_t>(estimate) : n - 2;
+  // Signed conversion: the estimate is not negative, and it converts faster.
+  std::size_t const i =
+    estimate < static_cast<double>(n - 2) ? static_cast<std::size_t>(static_cast<std::ptrdiff_t>(estimate)) : n - 2;
   // Bracket the depth between lo (at or above it) and hi (deeper than it),
   // doubling the stride away from the estimate; the ends bound the search since
   // the first depth is at or above the depth and the last deeper.
