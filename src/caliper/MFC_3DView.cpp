@@ -4,6 +4,7 @@
 #include "gl/OpenGlBuffers.h"
 #include "gl/ShaderProgram.h"
 #include "gl/SurfaceFormat.h"
+#include "model/DepthChannel.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -434,7 +435,12 @@ void MFC_3DView::OnUpdate3DMouseCursor(Depth const& depth)
 {
   if (!functions_ || !glInitialised_ || !HasDrawableModel())
     return;
-  double const fraction = (depth - depths_->front()).GetValue_metric() / DepthSpan();
+  // The depth's place among the rows by their own depths (rows without a sample
+  // are left out, so they need not be evenly spaced); on evenly spaced rows this
+  // is the depth's fraction of the span.
+  double const position = DepthChannel::SamplePosition(*depths_, depth.GetValue_metric(),
+                                                       [](Depth const& row) { return row.GetValue_metric(); });
+  double const fraction = position / static_cast<double>(rows_ - 1);
   if (!(fraction >= 0.0))
     return;
   double const row = std::trunc(static_cast<double>(rows_) * fraction);

@@ -66,18 +66,12 @@ float BaseDepthDataChannel::GetValueAtDepth(Depth const& depth) const
   // answers a channel of one sample at its own depth).
   if (d == first)
     return v.front();
-  double const q = std::floor((d - first) / GetDepthStep().GetValue_metric());
   std::size_t const lastUsable = std::min(v.size(), depths->size()) - 1;
-  // A flat index gives no quotient; past the end, the last sample.
-  if (!(q >= 0.0) || q >= static_cast<double>(lastUsable))
+  // The pair of samples whose depths hold the depth, however far the even step
+  // would put it; at the last depth the last sample.
+  std::size_t const i = DepthChannel::LocateDepth(*depths, d);
+  if (i >= lastUsable)
     return v.back();
-  auto i = static_cast<std::size_t>(q);
-  // The even step can miss the pair around the depth by one sample through
-  // rounding; the pair is the one whose depths hold it.
-  if (i > 0 && d < (*depths)[i])
-    --i;
-  else if (i + 1 < lastUsable && d > (*depths)[i + 1])
-    ++i;
   double const da = (*depths)[i];
   double const db = (*depths)[i + 1];
   float const va = v[i];
@@ -109,8 +103,14 @@ Interval BaseDepthDataChannel::GetValueInterval(Depth const& top, Depth const& b
   long long start = 0;
   long long end = n - 1;
   if (span > 0.0) {
-    double const fs = static_cast<double>(n) * (t - first) / span;
-    double const fe = static_cast<double>(n) * (b - first) / span;
+    // Where the two depths lie among the samples (pair index plus the fraction
+    // of the way between the pair), so that the range covers the samples around
+    // them on any spacing; on an even index this is (n - 1) times the depth
+    // fraction.
+    std::vector<double> const& m = *depths;
+    double const perPosition = static_cast<double>(n) / static_cast<double>(m.size() - 1);
+    double const fs = perPosition * DepthChannel::SamplePosition(m, t);
+    double const fe = perPosition * DepthChannel::SamplePosition(m, b);
     // Integer parts, kept inside the samples (NaN keeps the full range).
     if (fs > 0.0)
       start = fs >= static_cast<double>(n) ? n : static_cast<long long>(fs);

@@ -93,21 +93,35 @@ std::uint64_t DepthChannel::GetIndexAtDepth(Depth const& depth) const
 {
   double const d = depth.GetValue_metric();
   std::vector<double> const& m = *metric_;
-  if (m.empty())
-    GetDepthStep();  // throws: no index to look into
-  if (std::isnan(d))
+  // No index, or the depth of an index of one depth: no pair of samples holds
+  // the depth, and the step exception says so.
+  if (m.size() < 2 && (m.empty() || d == m.front()))
+    GetDepthStep();
+  // The first depth is the first sample, also where more samples share it (a
+  // flat index).
+  if (d == m.front())
     return 0;
-  if (m.front() > d)
-    return 0;
-  if (d > m.back())
-    return m.size() - 1;
-  double const q = (d - m.front()) / GetDepthStep().GetValue_metric();
-  // A flat index (step 0) or a decreasing one gives no usable quotient.
-  if (!(q >= 0.0))
-    return 0;
-  if (q >= static_cast<double>(m.size() - 1))
-    return m.size() - 1;
-  return static_cast<std::uint64_t>(q);
+  // NaN and depths above the first give 0, depths at and below the last n - 1;
+  // inside a decreasing index every depth is above the first.
+  return LocateDepth(m, d);
+}
+
+namespace {
+// The metric copy holds metres already.
+struct Metres
+{
+  double operator()(double depth) const { return depth; }
+};
+}  // namespace
+
+std::size_t DepthChannel::LocateDepth(std::vector<double> const& depths, double depth)
+{
+  return LocateDepth(depths, depth, Metres());
+}
+
+double DepthChannel::SamplePosition(std::vector<double> const& depths, double depth)
+{
+  return SamplePosition(depths, depth, Metres());
 }
 
 void DepthChannel::ApplyShift(Depth const& shift)

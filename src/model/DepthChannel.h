@@ -3,6 +3,7 @@
 #include "model/core/Depth.h"
 #include "model/core/GenericInterval.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -37,9 +38,34 @@ public:
   GenericInterval<Depth> GetDepthInterval() const;
   // (last - first) / (n - 1); throws std::invalid_argument below two depths.
   Depth GetDepthStep() const;
-  // The sample at or before the depth on an evenly spaced index; 0 above the
-  // first depth and for NaN, n - 1 below the last.
+  // The sample at or above the depth: the last one whose depth is not deeper
+  // (LocateDepth on the metric copy); 0 above the first depth and for NaN, n - 1
+  // at and below the last. Throws the step exception for an empty index and for
+  // the depth of a one-depth index. On a flat index its depth is sample 0; on a
+  // decreasing one depths above the first give 0, the others n - 1.
   std::uint64_t GetIndexAtDepth(Depth const& depth) const;
+
+  // The one lookup of a depth in an increasing depth vector: the index i with
+  // depths[i] <= depth < depths[i + 1], so samples i and i + 1 hold the depth
+  // between them and a depth on a sample gives that sample. 0 above the first
+  // depth, for NaN and for fewer than two depths; n - 1 at and below the last.
+  // The search starts where an even step puts the depth and gallops from there to
+  // the pair that holds it: one or two reads on an evenly spaced index, a
+  // logarithmic search however far the spacing drifts or wherever a gap lies. On
+  // a vector that is not increasing the answer is some index inside it.
+  static std::size_t LocateDepth(std::vector<double> const& depths, double depth);
+  // The same over depths of any kind, each read in metres through `metres`.
+  template <typename Depths, typename Metres>
+  static std::size_t LocateDepth(Depths const& depths, double depth, Metres metres);
+
+  // Where a depth lies among the samples, counted in samples from the first: the
+  // index of the pair that holds it plus the fraction of the way from the one to
+  // the other; on an even index (n - 1) times the depth's fraction of the span.
+  // Above the first depth the first pair's spacing carries on (negative), at and
+  // below the last depth n - 1; NaN for NaN; 0 for fewer than two depths.
+  static double SamplePosition(std::vector<double> const& depths, double depth);
+  template <typename Depths, typename Metres>
+  static double SamplePosition(Depths const& depths, double depth, Metres metres);
 
   bool IsNativeDepthMetric() const { return nativeIsMetric_; }
   Depth GetShift() const { return shift_; }
@@ -68,3 +94,68 @@ private:
   Depth shift_;
   double stretch_;
 };
+
+template <typename Depths, typename Metres>
+std::size_t DepthChannel::LocateDepth(Depths const& depths, double depth, Metres metres)
+{
+  std::size_t const n = depths.size();
+  if (n < 2 || !(depth >= metres(depths[0])))
+    return 0;
+  double const first = metres(depths[0]);
+  double const last = metres(depths[n - 1]);
+  if (!(depth < last))
+    return n - 1;
+  // Here first <= depth < last, so the span is positive and the estimate finite.
+  double const estimate = (depth - first) / (last - first) * static_cast<double>(n - 1);
+  // Signed conversion: the estimate is not negative, and it converts faster.
+  std::size_t const i =
+    estimate < static_cast<double>(n - 2) ? static_cast<std::size_t>(static_cast<std::ptrdiff_t>(estimate)) : n - 2;
+  // Bracket the depth between lo (at or above it) and hi (deeper than it),
+  // doubling the stride away from the estimate; the ends bound the search since
+  // the first depth is at or above the depth and the last deeper.
+  std::size_t lo = 0;
+  std::size_t hi = n - 1;
+  if (metres(depths[i]) <= depth) {
+    if (depth < metres(depths[i + 1]))
+      return i;
+    lo = i + 1;
+    for (std::size_t stride = 1; lo + stride < n - 1; stride *= 2) {
+      if (depth < metres(depths[lo + stride])) {
+        hi = lo + stride;
+        break;
+      }
+      lo += stride;
+    }
+  } else {
+    hi = i;
+    for (std::size_t stride = 1; stride < hi; stride *= 2) {
+      if (metres(depths[hi - stride]) <= depth) {
+        lo = hi - stride;
+        break;
+      }
+      hi -= stride;
+    }
+  }
+  // depths[lo] <= depth < depths[hi]: halve until the two are neighbours.
+  while (hi - lo > 1) {
+    std::size_t const mid = lo + (hi - lo) / 2;
+    if (metres(depths[mid]) <= depth)
+      lo = mid;
+    else
+      hi = mid;
+  }
+  return lo;
+}
+
+template <typename Depths, typename Metres>
+double DepthChannel::SamplePosition(Depths const& depths, double depth, Metres metres)
+{
+  std::size_t const n = depths.size();
+  if (n < 2)
+    return 0.0;
+  std::size_t const i = LocateDepth(depths, depth, metres);
+  if (i + 1 >= n)
+    return static_cast<double>(n - 1);
+  double const a = metres(depths[i]);
+  return static_cast<double>(i) + (depth - a) / (metres(depths[i + 1]) - a);
+}

@@ -27,29 +27,39 @@ std::optional<Volume> MfcVolumeCalculator::CalculateVolumeToDepth(Depth const& d
     channels.push_back(pass_->GetDataChannel(finger.second).get());
 
   std::shared_ptr<std::vector<double> const> const depths = pass_->GetDepth().GetDepthVector_metric().lock();
-  double const stepFeet = pass_->GetDepth().GetDepthStep().GetValue_imperial();
+  // A pass of one depth has no spacing: the step exception goes to the caller.
+  double const step = pass_->GetDepth().GetDepthStep().GetValue_metric();
 
+  // Each sample stands for the depth from itself down to the next sample (the
+  // last one for the spacing above it), so the volume follows the samples' own
+  // spacing; on an evenly spaced pass every sample stands for one step.
   double sum = 0.0;
   if (depths)
   {
-    for (std::size_t n = 0; n < depths->size(); ++n)
+    std::size_t const count = depths->size();
+    for (std::size_t n = 0; n < count; ++n)
     {
       // A sample exactly at the depth is taken, and so is one without a depth.
       if ((*depths)[n] > d)
         break;
+      double area = 0.0;
       for (DepthLogDataChannel const* channel : channels)
       {
         if (n >= channel->size())
           continue;
         float const r = channel->at(n);
         float const square = r * r;
-        sum += static_cast<double>(square);
+        area += static_cast<double>(square);
       }
+      double spacing = n + 1 < count ? (*depths)[n + 1] - (*depths)[n] : (*depths)[n] - (*depths)[n - 1];
+      if (!std::isfinite(spacing))
+        spacing = step;
+      sum += Length(spacing).GetValue_imperial() * area;
     }
   }
 
   constexpr double pi = 3.141592653589793;
   constexpr double bblsPerCubicInch = 0.00010307159;
-  double const bbls = stepFeet * (pi * sum) * 12.0 / static_cast<double>(fingers.size()) * bblsPerCubicInch;
+  double const bbls = (pi * sum) * 12.0 / static_cast<double>(fingers.size()) * bblsPerCubicInch;
   return Volume::FROM_BBLS(bbls);
 }

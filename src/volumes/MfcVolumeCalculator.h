@@ -9,7 +9,8 @@ class DepthLogPass;
 
 // The hole volume enclosed by the finger radii of a multi-finger caliper pass,
 // from the pass's first sample down to a depth. Each sample contributes the
-// cross-section pi * (mean squared radius) over the pass's nominal depth step.
+// cross-section pi * (mean squared radius) over its own spacing: the depth down
+// to the next sample (the last sample: the spacing above it).
 class MfcVolumeCalculator
 {
 public:

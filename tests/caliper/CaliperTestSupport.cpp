@@ -14,12 +14,23 @@ namespace calitest {
 QString WriteCaliperLas(QTemporaryDir const& dir, QString const& fileName, std::vector<FixtureCurve> const& curves,
                         int rows, double first, double step)
 {
+  std::vector<double> depths;
+  for (int row = 0; row < rows; ++row)
+    depths.push_back(first + step * row);
+  return WriteCaliperLas(dir, fileName, curves, depths, step);
+}
+
+QString WriteCaliperLas(QTemporaryDir const& dir, QString const& fileName, std::vector<FixtureCurve> const& curves,
+                        std::vector<double> const& depths, double step)
+{
   QString const path = dir.filePath(fileName);
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
     throw std::runtime_error("cannot write the caliper fixture");
   QTextStream out(&file);
-  double const last = first + step * (rows > 0 ? rows - 1 : 0);
+  int const rows = static_cast<int>(depths.size());
+  double const first = depths.empty() ? 1000.0 : depths.front();
+  double const last = depths.empty() ? first : depths.back();
   out << "~Version\n VERS.   2.0 : CWLS LAS 2.0\n WRAP.   NO : One line per step\n";
   out << "~Well\n";
   out << " STRT.M " << QString::number(first, 'g', 17) << " : Start\n";
@@ -33,7 +44,7 @@ QString WriteCaliperLas(QTemporaryDir const& dir, QString const& fileName, std::
   out << "~A\n";
   for (int row = 0; row < rows; ++row)
   {
-    out << QString::number(first + step * row, 'g', 17);
+    out << QString::number(depths[static_cast<std::size_t>(row)], 'g', 17);
     for (FixtureCurve const& curve : curves)
       out << " " << QString::number(curve.value(row), 'g', 9);
     out << "\n";

@@ -25,6 +25,9 @@ struct FixtureCurve
 // and the curves; NULL rows use -999.25. Returns the path.
 QString WriteCaliperLas(QTemporaryDir const& dir, QString const& fileName, std::vector<FixtureCurve> const& curves,
                         int rows, double first = 1000.0, double step = 0.5);
+// The same with the given index rows (metres) under the given STEP.
+QString WriteCaliperLas(QTemporaryDir const& dir, QString const& fileName, std::vector<FixtureCurve> const& curves,
+                        std::vector<double> const& depths, double step);
 
 // Curves PREFIXnn (two digits) for the numbers, all in the unit, all at the value.
 std::vector<FixtureCurve> FingerCurves(QString const& prefix, std::vector<int> const& numbers, QString const& unit,

@@ -249,6 +249,28 @@ TEST(MFC_3DViewPixels, CursorBandRows)
   EXPECT_EQ(f.view->GetCursorBand()->GetElementBufferSize(), 12u * 8u);
 }
 
+TEST(MFC_3DViewPixels, CursorBandFindsItsRowAcrossAGap)
+{
+  CX_REQUIRE_GL_CORE();
+  ViewFixture f(8);
+  // Rows 0 ... 4 at 1000 ... 1002, rows 5 ... 9 at 1010 ... 1012: no rows where
+  // the track had no samples.
+  CaliperModel model = UniformModel(10, 8, 2.0f);
+  for (std::size_t d = 0; d < 10; ++d)
+    (*model.depths)[d] = Depth((d < 5 ? 1000.0 : 1007.5) + 0.5 * static_cast<double>(d));
+  f.Send(model);
+  f.Show();
+  // Row 6 is at 1010.5 m: its place among the rows is 6 of 9, so the band's
+  // middle ring is row trunc(10 * 6 / 9) = 6.
+  f.view->OnUpdate3DMouseCursor(Depth(1010.5));
+  ASSERT_TRUE(f.view->IsCursorShown());
+  float const* band = f.view->GetCursorBand()->GetArrayBuffer(0);
+  float const* mesh = f.view->GetMesh()->GetVertexBuffer();
+  for (std::size_t ring = 0; ring < 3; ++ring)
+    for (std::size_t finger = 0; finger < 8; ++finger)
+      EXPECT_EQ(band[3 * (ring * 8 + finger) + 2], mesh[3 * ((5 + ring) * 8 + finger) + 2]) << ring << " " << finger;
+}
+
 // Degenerate models: kept, but nothing is built or drawn.
 TEST(MFC_3DViewPixels, DegenerateModelsDrawNothing)
 {

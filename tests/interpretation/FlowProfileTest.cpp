@@ -176,6 +176,33 @@ TEST(FlowProfileTest, GapsZonesOutsideAndTouchingZones)
   EXPECT_EQ(Value(*thin, 1016), 0.0);
 }
 
+TEST(FlowProfileTest, ZoneLimitsLandOnTheirSamplesOnAnIndexWithAGap)
+{
+  // Samples every metre over 1000-1019 m and, after a gap of 10 m, over
+  // 1030-1049 m; the rate at each sample is its depth.
+  std::vector<double> depths;
+  for (int d = 1000; d <= 1049; ++d)
+    if (d < 1020 || d >= 1030)
+      depths.push_back(d);
+  std::vector<float> values(depths.begin(), depths.end());
+  auto const rate = std::make_shared<StorageDataChannel>(std::make_shared<std::vector<float>>(values),
+                                                         DepthChannel(depths, true), "Q",
+                                                         HeaderRow("Q", "bbls/d", "", "rate"),
+                                                         DataChannelIdentifier(-1, "", -1));
+
+  // A zone's flow is the mean over the samples from its top to its bottom.
+  QList<float> const flows = FlowPerZone(*rate, {MakeZone(1035, 1039), MakeZone(1005, 1009)});
+  ASSERT_EQ(flows.size(), 2);
+  EXPECT_FLOAT_EQ(flows[0], 1037.0f);
+  EXPECT_FLOAT_EQ(flows[1], 1007.0f);
+
+  // A perforation at 1035-1040 m holds the samples at 1035 to 1039 m.
+  auto const perforation = GeneratePerZoneChannel("P", HeaderRow(), rate->GetDepth(), {{1035, 1040}}, {7});
+  ASSERT_EQ(perforation->size(), depths.size());
+  for (std::size_t k = 0; k < depths.size(); ++k)
+    EXPECT_EQ(perforation->at(k), depths[k] >= 1035 && depths[k] <= 1039 ? 7.0f : 0.0f) << depths[k];
+}
+
 TEST(FlowProfileTest, CalibrationPointsNeedTheZoneInsideBothChannels)
 {
   std::vector<float> spinner(41, 1.0f);

@@ -55,6 +55,34 @@ TEST_F(MfcVolumeCalculatorTest, IntegratesSamplesDownToTheDepth)
   EXPECT_NEAR(calculator.CalculateVolumeToDepth(Depth(last))->GetVolume_bbls(), 1.766, 5e-4);
 }
 
+TEST_F(MfcVolumeCalculatorTest, EachSampleStandsForItsOwnSpacing)
+{
+  // STEP 0.5 ft; the first 50 rows are 0.0009 m further apart than that, the
+  // last 50 as much closer (each within the reader's step tolerance).
+  std::vector<double> depths{1000.0};
+  for (int k = 1; k <= 100; ++k)
+    depths.push_back(depths.back() + kHalfFoot + (k <= 50 ? 0.0009 : -0.0009));
+  auto const pass = LoadCaliperPass(WriteCaliperLas(
+      dir_, QStringLiteral("drift.las"), FingerCurves(QStringLiteral("FING"), Range(1, 24), QStringLiteral("in"), 3.0),
+      depths, kHalfFoot));
+  MfcVolumeCalculator const calculator(*pass);
+  // Volume of one sample per metre of its spacing.
+  double const perMetre = kSampleBbls / kHalfFoot * kRoundTrip;
+  struct Case
+  {
+    std::size_t sample;  // the last sample taken
+    double metres;       // the depth those samples stand for
+  };
+  for (Case const c : {Case{0, kHalfFoot + 0.0009}, Case{50, 50 * (kHalfFoot + 0.0009) + kHalfFoot - 0.0009},
+                       Case{100, depths[100] - depths[0] + kHalfFoot - 0.0009}})
+  {
+    SCOPED_TRACE(c.sample);
+    auto const volume = calculator.CalculateVolumeToDepth(Depth(depths[c.sample]));
+    ASSERT_TRUE(volume.has_value());
+    EXPECT_NEAR(volume->GetVolume_bbls(), c.metres * perMetre, 1e-6);
+  }
+}
+
 TEST_F(MfcVolumeCalculatorTest, DepthsOutsideThePassGiveNothing)
 {
   auto const pass = Pass(FingerCurves(QStringLiteral("FING"), Range(1, 24), QStringLiteral("in"), 3.0), 101,

@@ -70,9 +70,16 @@ VisibleRawSamples FindVisibleRawSamples(DepthCurve const& curve, int height, Gen
   std::shared_ptr<std::vector<double> const> depths = curve.GetDepth_settings_unit().lock();
   if (!channel || !depths || depths->size() != channel->size())
     return {};
-  BaseDataView::RenderParameters const range = BaseDataView::CalculateRenderParameters(
+  BaseDataView::RenderParameters range = BaseDataView::CalculateRenderParameters(
     channel->size(), curve.GetMinDepth(), curve.GetMaxDepth(), height, interval);
-  if (!range.valid || range.last < range.first)
+  if (!range.valid)
+    return {};
+  // The samples' own depths say which of them the interval covers: from the one
+  // at or above its top to the one below its bottom, whatever their spacing.
+  auto const n = static_cast<std::int64_t>(channel->size());
+  range.first = std::min<std::int64_t>(static_cast<std::int64_t>(channel->GetIndexAtDepth(interval.top)), n - 1);
+  range.last = std::min<std::int64_t>(static_cast<std::int64_t>(channel->GetIndexAtDepth(interval.bottom)) + 1, n - 1);
+  if (range.last < range.first)
     return {};
   float const* samples = channel->begin();
   return {std::move(channel), std::move(depths), range, samples};

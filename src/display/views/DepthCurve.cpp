@@ -150,11 +150,16 @@ int DepthCurve::ConvertDepthToIndex(Depth const& depth) const
   if (!channel || channel->size() < 2)
     return 0;
   double const first = channel->GetMinDepth().GetValue_metric();
-  double const span = channel->GetMaxDepth().GetValue_metric() - first;
+  double const last = channel->GetMaxDepth().GetValue_metric();
+  double const span = last - first;
   if (span == 0.0 || !std::isfinite(span))
     return 0;
+  double const d = depth.GetValue_metric();
+  // Inside the channel the sample comes from its depths, whatever their spacing.
+  if (first <= d && d <= last)
+    return SaturatingCast::Truncate(static_cast<double>(channel->GetIndexAtDepth(depth)));
   double const count = static_cast<double>(channel->size());
-  return SaturatingCast::Truncate((count - 1.0) * (depth.GetValue_metric() - first) / span);
+  return SaturatingCast::Truncate((count - 1.0) * (d - first) / span);
 }
 
 float DepthCurve::GetValueAtDepth(Depth const& depth) const

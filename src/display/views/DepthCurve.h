@@ -52,9 +52,11 @@ public:
   double GetDepthDensity() const;
   double GetRawCurveDepthDensity() const;
 
-  // Sample index of a depth, the samples taken as evenly spaced; not clamped.
+  // Sample index of a depth: inside the channel the sample at or above it (the
+  // channel's GetIndexAtDepth); outside, the even-step index, not clamped.
   int ConvertDepthToIndex(Depth const& depth) const;
-  // The sample at that index; std::out_of_range outside the channel.
+  // The sample at that index, not interpolated; std::out_of_range outside the
+  // channel.
   float GetValueAtDepth(Depth const& depth) const;
   // Both depths exactly -1 m: the value range found at construction; otherwise
   // the channel's value range between the depths.

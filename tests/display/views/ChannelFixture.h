@@ -39,6 +39,16 @@ inline std::shared_ptr<StorageDataChannel> MakeChannel(std::vector<float> values
   return MakeChannel(std::make_shared<std::vector<float>>(std::move(values)), first, last, identifier, mnemonic);
 }
 
+// A storage channel over the given samples at the given depths (metres).
+inline std::shared_ptr<StorageDataChannel> MakeChannelAt(std::vector<float> values, std::vector<double> const& depths,
+                                                         DataChannelIdentifier const& identifier,
+                                                         QString const& mnemonic = "GR")
+{
+  return std::make_shared<StorageDataChannel>(std::make_shared<std::vector<float>>(std::move(values)),
+                                              DepthChannel(depths, true), mnemonic,
+                                              HeaderRow(mnemonic, "API", "", ""), identifier);
+}
+
 // A depth log pass of survey 0 with the given identifier hash, read from the
 // given path, with one curve GR (channel 1) over the samples at evenly spaced
 // depths from first to last; the pass takes samples and depths over without

@@ -93,6 +93,28 @@ TEST_F(CurveDrawingTest, RangeOfSamplesAndViewsBesideTheCurve)
   EXPECT_LE(Buffer(raw).front().y(), 0);
 }
 
+TEST_F(CurveDrawingTest, RawPathCoversTheViewOnAnIndexWithAGap)
+{
+  // Samples every 0.1 m, with a gap of 5 m after the 100th: 2000-2009.9 m and
+  // 2015-2024.9 m.
+  std::vector<double> depths;
+  for (int k = 0; k < 200; ++k)
+    depths.push_back(2000.0 + 0.1 * k + (k >= 100 ? 5.0 : 0.0));
+  Assign(MakeChannelAt(RandomValues(200, 3), depths, DataChannelIdentifier(0, "p", 1)), Interval(0, 100));
+  for (auto const& interval : {Range(2020, 2022), Range(2003, 2008), Range(2008, 2018)}) {
+    SCOPED_TRACE(interval.top.GetValue_metric());
+    // The line runs from the sample at or above the top row to the one below
+    // the bottom row, each at its own depth.
+    for (bool merged : {false, true}) {
+      int const n = merged ? view_->RenderRawCurveAsBins(Curve(), 100, 1000, interval)
+                           : view_->RenderRawCurve(Curve(), 100, 1000, interval);
+      ASSERT_GT(n, 0);
+      EXPECT_LE(Buffer(n).front().y(), 0) << merged;
+      EXPECT_GE(Buffer(n).back().y(), 999) << merged;
+    }
+  }
+}
+
 TEST_F(CurveDrawingTest, RawAsBinsMergesEachRow)
 {
   // Samples every 0.2 m from 0 to 2 m; rows 0, 1 and 2 at 0, 1 and 2 m.

@@ -178,6 +178,29 @@ TEST_F(DepthCurveTest, DepthIndexAndSampleLookup)
   EXPECT_EQ(flat.ConvertDepthToIndex(Depth(150)), 0);
 }
 
+TEST_F(DepthCurveTest, LookupFindsTheSampleOnAnIndexWithAGap)
+{
+  // Samples 0.1 m apart with a gap of 5 m after the 100th; each holds its number.
+  std::vector<float> values;
+  std::vector<double> depths;
+  for (int k = 0; k < 200; ++k) {
+    values.push_back(static_cast<float>(k));
+    depths.push_back(2000.0 + 0.1 * k + (k >= 100 ? 5.0 : 0.0));
+  }
+  auto const channel = MakeChannelAt(values, depths, kChannel);
+  DepthCurve curve(channel);
+  int wrong = 0;
+  for (int k = 0; k < 200; ++k) {
+    // On a sample and just above the next one: that sample.
+    double const below = k + 1 < 200 ? depths[std::size_t(k) + 1] - 1e-6 : depths[std::size_t(k)];
+    for (double const d : {depths[std::size_t(k)], below}) {
+      if (curve.ConvertDepthToIndex(Depth(d)) != k || curve.GetValueAtDepth(Depth(d)) != values[std::size_t(k)])
+        ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(DepthCurveTest, SharedScaleRecordAndPercentage)
 {
   DepthCurve curve(MakeChannel({1.0f, 2.0f}, 0, 1, kChannel));

@@ -143,4 +143,36 @@ TEST_F(ReadoutTest, NoTrackerMarkOverMissingValues)
   EXPECT_TRUE(edge.Strings().empty());
 }
 
+TEST_F(ReadoutTest, TrackerShowsTheSampleAtTheCursorOnAnUnevenIndex)
+{
+  // Sample k at k m down to 29 m, then a gap of 10 m: sample k at k + 10 m down
+  // to 70 m. Each sample holds its number.
+  std::vector<float> values;
+  std::vector<double> depths;
+  for (int k = 0; k <= 60; ++k) {
+    values.push_back(static_cast<float>(k));
+    depths.push_back(k < 30 ? k : k + 10.0);
+  }
+  view_ = MakeView(400, 101);
+  channel_ = MakeChannelAt(values, depths, DataChannelIdentifier(0, "p", 1));
+  view_->AssignDepthDataChannel(channel_);
+  view_->SetScales(channel_->GetDataChannelIdentifier(), Interval(0, 100));
+  view_->SetSelectedScaleCurveInfo(view_->GetScales()[0]);
+  struct Case
+  {
+    int row;  // = depth in metres
+    char const* label;
+  };
+  // In the gap the sample above it is shown.
+  for (Case const& c : {Case{10, "10.00"}, Case{29, "29.00"}, Case{35, "29.00"}, Case{50, "40.00"},
+                        Case{69, "59.00"}}) {
+    view_->MoveCursor(c.row);
+    RecordingPaintDevice device(view_->width(), view_->height());
+    QPainter painter(&device);
+    EXPECT_NE(view_->RenderCurveTracker(painter), nullptr);
+    painter.end();
+    EXPECT_EQ(device.Strings(), std::vector<QString>{c.label}) << c.row;
+  }
+}
+
 }  // namespace
