@@ -137,8 +137,10 @@ void DepthChannel::ApplyStretch(Depth const& from, Depth const& to, Depth const&
   double const c = anchor.GetValue_metric();
   double const k = (b - c) / (a - c);
   // On the anchor the factor is infinite, NaN or 0: every depth would become
-  // non-finite or collapse onto one depth. Such a request is ignored.
-  if (!std::isfinite(k) || k == 0.0)
+  // non-finite or collapse onto one depth. Dragged across the anchor it is
+  // negative: the index would turn upside down and no depth would find its
+  // samples again. Such a request is ignored.
+  if (!std::isfinite(k) || k <= 0.0)
     return;
   stretch_ *= k;
   double const s = shift_.GetValue_metric();

@@ -49,7 +49,9 @@ TEST(DepthChannelTest, StretchAboutAnAnchor)
   EXPECT_EQ(MetricDepths(depth), (std::vector<double>{1005.0, 1015.0, 1105.0}));
 }
 
-TEST(DepthChannelTest, StretchOnTheAnchorChangesNothing)
+// A stretch from or onto the anchor, or dragged across it, would collapse the
+// index or turn it upside down: it changes nothing.
+TEST(DepthChannelTest, StretchOnOrAcrossTheAnchorChangesNothing)
 {
   struct Case
   {
@@ -57,7 +59,10 @@ TEST(DepthChannelTest, StretchOnTheAnchorChangesNothing)
     double from;
     double to;
   };
-  Case const cases[] = {{"from on anchor", 1000.0, 1020.0}, {"to on anchor", 1010.0, 1000.0}};
+  Case const cases[] = {{"from on anchor", 1000.0, 1020.0},
+                        {"to on anchor", 1010.0, 1000.0},
+                        {"dragged across the anchor", 1010.0, 990.0},
+                        {"dragged up across the anchor", 990.0, 1010.0}};
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
     DepthChannel depth({1000.0, 1010.0, 1100.0}, true);
