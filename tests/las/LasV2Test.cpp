@@ -72,6 +72,31 @@ const std::string DEPTH_AND_GR = " DEPT.M   : Depth\n GR  .GAPI : Gamma ray\n";
 // StepZeroFile's data begins on this line of the file.
 constexpr int FIRST_DATA_LINE = 16;
 
+// The STEP-0 file refuses to load with `error`, or, where `error` is empty,
+// loads with this index and first column.
+void ExpectStepZeroLoad(std::string const& text, std::string const& error, std::vector<double> const& index,
+                        std::vector<float> const& values)
+{
+  Fixtures fixtures;
+  const std::string path = fixtures.Write(text);
+  if (!error.empty())
+  {
+    EXPECT_EQ(LoadError(path), error);
+    EXPECT_THROW(LASFile{path}, std::logic_error);
+    return;
+  }
+  try
+  {
+    LASFile file(path);
+    EXPECT_EQ(file.GetDepthVector(), index);
+    EXPECT_THAT(Column(file, 0), SamplesAre(values));
+  }
+  catch (std::exception const& e)
+  {
+    ADD_FAILURE() << "failed to load: " << e.what();
+  }
+}
+
 std::string ValuesPerLine(int line, int values)
 {
   return "LAS file: line " + std::to_string(line) + " holds " + std::to_string(values) +
@@ -458,24 +483,7 @@ TEST(LasV2, StepZeroLineHoldsOneValuePerCurve)
   for (Case const& c : cases)
   {
     SCOPED_TRACE(c.name);
-    Fixtures fixtures;
-    const std::string path = fixtures.Write(StepZeroFile(c.curves, c.data, c.wrap));
-    if (!c.error.empty())
-    {
-      EXPECT_EQ(LoadError(path), c.error);
-      EXPECT_THROW(LASFile{path}, std::logic_error);
-      continue;
-    }
-    try
-    {
-      LASFile file(path);
-      EXPECT_EQ(file.GetDepthVector(), c.index);
-      EXPECT_THAT(Column(file, 0), SamplesAre(c.values));
-    }
-    catch (std::exception const& e)
-    {
-      ADD_FAILURE() << "failed to load: " << e.what();
-    }
+    ExpectStepZeroLoad(StepZeroFile(c.curves, c.data, c.wrap), c.error, c.index, c.values);
   }
 }
 
@@ -545,24 +553,7 @@ TEST(LasV2, StepZeroIndexRisesOrFallsThroughout)
     for (const char* wrap : {"NO", "YES"})
     {
       SCOPED_TRACE(wrap);
-      Fixtures fixtures;
-      const std::string path = fixtures.Write(StepZeroFile(DEPTH_AND_GR, c.data, wrap));
-      if (!c.error.empty())
-      {
-        EXPECT_EQ(LoadError(path), c.error);
-        EXPECT_THROW(LASFile{path}, std::logic_error);
-        continue;
-      }
-      try
-      {
-        LASFile file(path);
-        EXPECT_EQ(file.GetDepthVector(), c.index);
-        EXPECT_THAT(Column(file, 0), SamplesAre(c.values));
-      }
-      catch (std::exception const& e)
-      {
-        ADD_FAILURE() << "failed to load: " << e.what();
-      }
+      ExpectStepZeroLoad(StepZeroFile(DEPTH_AND_GR, c.data, wrap), c.error, c.index, c.values);
     }
   }
 }
