@@ -253,8 +253,7 @@ bool ShowStorageDataChannelProperties(DataFacade& facade, int surveyKey, int sto
     facade.SetDepthStretchShift(DataChannelIdentifier(surveyKey, Survey::DATA_STORAGE_NAME_IDENTIFIER, storageKey),
                                 static_cast<double>(stretch), shift);
   HeaderRow const row = dialog->GetHeaderRow();
-  if (row.mnemonic != openedRow.mnemonic || row.unit != openedRow.unit || row.data != openedRow.data ||
-      row.description != openedRow.description)
+  if (row != openedRow)
     facade.SetStorageDataChannelCurveInfo(surveyKey, storageKey, row);
   return true;
 }

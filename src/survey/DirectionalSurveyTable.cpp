@@ -59,9 +59,7 @@ bool DirectionalSurveyModel::setData(QModelIndex const& index, QVariant const& v
 {
   if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || index.row() >= rowCount())
     return false;
-  // An editor closed on the text it was given (a rounded number) leaves the
-  // value as it is.
-  if (value.toString() == data(index, Qt::EditRole).toString())
+  if (KeepsItsText(index, value))
     return true;
   bool ok = false;
   float const number = Corevantis::StringToFloatType(value.toString(), &ok);

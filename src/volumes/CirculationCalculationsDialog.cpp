@@ -111,18 +111,15 @@ ShownDepthLimits CirculationCalculationsDialog::CirculationLimits() const
     DEPTH_DECIMALS);
 }
 
-QString CirculationCalculationsDialog::OutsideMessage(QString const& depthText, ShownDepthLimits const& limits)
-{
-  return QStringLiteral("Circulation depth (%1 %2) is outside valid interval: [%3 - %4]")
-    .arg(depthText, Length::GetSettingsDepthUnit(), limits.GetTopText(), limits.GetBottomText());
-}
-
 std::pair<QString, bool> CirculationCalculationsDialog::VerifyCirculationDepth(Depth const& depth) const
 {
   ShownDepthLimits const limits = CirculationLimits();
   if (limits.Take(depth))
     return {QString(), true};
-  return {OutsideMessage(depth.GetString_settings_unit(DEPTH_DECIMALS, false), limits), false};
+  QString const message = QStringLiteral("Circulation depth (%1 %2) is outside valid interval: [%3 - %4]")
+                            .arg(depth.GetString_settings_unit(DEPTH_DECIMALS, false), Length::GetSettingsDepthUnit(),
+                                 limits.GetTopText(), limits.GetBottomText());
+  return {message, false};
 }
 
 bool CirculationCalculationsDialog::ReadNumber(QLabel const* label, QLineEdit const* edit, double& value)
@@ -169,15 +166,14 @@ void CirculationCalculationsDialog::Calculate(double depthValue, double bhpPsi, 
                                               double annulusWeight, double circulationWeight, double stepBbls)
 {
   Depth const top = tubing_.GetSegments().front().first.top;
-  // The depth as typed meets the interval as shown; at a shown end it is that end.
-  ShownDepthLimits const limits = CirculationLimits();
-  std::optional<Depth> const taken = limits.Take(depthValue);
-  if (!taken) {
-    QMessageBox::warning(this, QStringLiteral("Invalid Circulation Depth"),
-                         OutsideMessage(Corevantis::DoubleToString(depthValue, DEPTH_DECIMALS, false), limits));
+  Depth const typed(Length::FROM_SETTINGS_UNIT(depthValue));
+  auto const [message, valid] = VerifyCirculationDepth(typed);
+  if (!valid) {
+    QMessageBox::warning(this, QStringLiteral("Invalid Circulation Depth"), message);
     return;
   }
-  Depth const circulationDepth = *taken;
+  // The depth as the interval is shown: typed at a shown end, it is that end.
+  Depth const circulationDepth = *CirculationLimits().Take(typed);
 
   Volume const total = tubing_.CalculateVolume(circulationDepth) + annulus_.CalculateVolume(circulationDepth);
   Volume const step(Volume::BBLS_TO_M3(stepBbls));

@@ -54,7 +54,6 @@ private:
 
   // The depths both profiles hold, as the messages show them.
   ShownDepthLimits CirculationLimits() const;
-  static QString OutsideMessage(QString const& depthText, ShownDepthLimits const& limits);
   bool ReadNumber(QLabel const* label, QLineEdit const* edit, double& value);
   void Calculate(double depthValue, double bhpPsi, double tubingWeight, double annulusWeight,
                  double circulationWeight, double stepBbls);

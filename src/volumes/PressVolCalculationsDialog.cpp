@@ -158,11 +158,6 @@ std::optional<Depth> PressVolCalculationsDialog::GetTestDepth() const
   return Depth(Length::FROM_SETTINGS_UNIT(*value));
 }
 
-std::optional<double> PressVolCalculationsDialog::GetTypedTestDepth() const
-{
-  return ReadNumber(ui_->test_depth_le);
-}
-
 double PressVolCalculationsDialog::CalculateDeltaVol_liter(double volume, double pressure) const
 {
   return volume * pressure / kPressVolConstant;
@@ -212,14 +207,14 @@ void PressVolCalculationsDialog::ClearReverseResults()
     result->Clear();
 }
 
-std::vector<std::optional<Volume>> PressVolCalculationsDialog::VolumesToTestDepth(double typedDepth)
+std::vector<std::optional<Volume>> PressVolCalculationsDialog::VolumesToTestDepth(Depth const& testDepth)
 {
   std::vector<std::optional<Volume>> volumes;
   QStringList outside;
   for (size_t i = 0; i < volume_vectors_.size(); ++i) {
     // Each profile takes the depth as the user reads its ends.
     ShownDepthLimits const limits(volume_vectors_[i].GetTotalDepthInterval(), kDepthDecimals);
-    std::optional<Depth> const depth = limits.Take(typedDepth);
+    std::optional<Depth> const depth = limits.Take(testDepth);
     if (!depth) {
       volumes.emplace_back();
       outside << names_[i] + QStringLiteral(": test depth outside [") + limits.GetTopText() + QStringLiteral(" - ")
@@ -238,7 +233,7 @@ void PressVolCalculationsDialog::OnCalculateDeltaVolClicked()
 {
   // Results of earlier inputs never stay beside a refusal.
   ClearResults();
-  std::optional<double> const depth = GetTypedTestDepth();
+  std::optional<Depth> const depth = GetTestDepth();
   if (!depth) {
     WarnNotANumber(ui_->label_4, ui_->test_depth_le);
     return;
@@ -260,7 +255,7 @@ void PressVolCalculationsDialog::OnCalculateDeltaVolClicked()
 void PressVolCalculationsDialog::OnCalculateDeltaPressClicked()
 {
   ClearResults();
-  std::optional<double> const depth = GetTypedTestDepth();
+  std::optional<Depth> const depth = GetTestDepth();
   if (!depth) {
     WarnNotANumber(ui_->label_4, ui_->test_depth_le);
     return;

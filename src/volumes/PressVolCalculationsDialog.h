@@ -77,17 +77,15 @@ public slots:
   void OnSeparatorChanged();
 
 private:
-  // The test depth as typed, in the settings depth unit.
-  std::optional<double> GetTypedTestDepth() const;
   // Warns about a field whose text is not a number.
   void WarnNotANumber(QLabel const* label, QLineEdit const* edit);
   // Empty the result panels of the forward and of the reverse calculation.
   void ClearResults();
   void ClearReverseResults();
-  // Volume of each assigned profile down to the depth typed in the settings
-  // unit: nothing for a profile whose ends, as they are shown, do not hold the
-  // depth; those are named, with their ends, in one warning.
-  std::vector<std::optional<Volume>> VolumesToTestDepth(double typedDepth);
+  // Volume of each assigned profile down to the test depth: nothing for a
+  // profile whose ends, as they are shown, do not hold the depth; those are
+  // named, with their ends, in one warning.
+  std::vector<std::optional<Volume>> VolumesToTestDepth(Depth const& testDepth);
 
   std::unique_ptr<Ui_PressVolCalculationsDialog> ui_;
   std::vector<VolumeVector> volume_vectors_;

@@ -1,4 +1,5 @@
 #include "las/ExportDialog.h"
+#include "common/DialogTestSupport.h"
 #include "model/core/CoreTestSupport.h"
 #include "model/core/SettingsSingleton.h"
 
@@ -40,31 +41,6 @@ protected:
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
-  }
-
-  // Presses OK of the shown dialog; the question that may follow is noted and
-  // answered with the button of that text. Returns the dialog's result code
-  // (-1: still open).
-  static int PressOk(ExportDialog& dialog, QString const& answer, QString* question = nullptr,
-                     QString* defaultButton = nullptr)
-  {
-    dialog.setResult(-1);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible())
-        return;
-      if (question != nullptr)
-        *question = box->windowTitle() + "|" + box->text();
-      if (defaultButton != nullptr && box->defaultButton() != nullptr)
-        *defaultButton = box->defaultButton()->text();
-      for (QAbstractButton* button : box->buttons())
-        if (button->text() == answer)
-          button->click();
-    });
-    poll.start(10);
-    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    return dialog.isVisible() ? -1 : dialog.result();
   }
 
   // Chooses the name in the Browse dialog, answering its own question about
@@ -204,24 +180,23 @@ TEST_F(ExportDialogTest, OkAsksBeforeReplacingAFileTheBrowseDialogDidNotConfirm)
     // Nothing there: no question.
     ExportDialog dialog(nullptr, "other", Project());
     dialog.show();
-    QString question;
-    EXPECT_EQ(PressOk(dialog, "Cancel", &question), QDialog::Accepted);
-    EXPECT_EQ(question, "");
+    cxtest::AskedQuestion asked;
+    EXPECT_EQ(cxtest::PressOkAnswering(dialog, "Cancel", &asked), QDialog::Accepted);
+    EXPECT_EQ(asked.question, "");
   }
   {
     // The offered (or typed) name of an existing file.
     ExportDialog dialog(nullptr, "well_a", Project());
     dialog.show();
-    QString question;
-    QString defaultButton;
-    EXPECT_EQ(PressOk(dialog, "Cancel", &question, &defaultButton), -1);
-    EXPECT_EQ(question, "Export to format|This file of the export exists in " + folder +
-                            ":\n\nwell_a.las\n\nReplace it with the exported file?");
-    EXPECT_EQ(defaultButton, "Cancel");
+    cxtest::AskedQuestion asked;
+    EXPECT_EQ(cxtest::PressOkAnswering(dialog, "Cancel", &asked), -1);
+    EXPECT_EQ(asked.question, "Export to format|This file of the export exists in " + folder +
+                                  ":\n\nwell_a.las\n\nReplace it with the exported file?");
+    EXPECT_EQ(asked.defaultButton, "Cancel");
     EXPECT_TRUE(dialog.isVisible());
-    question.clear();
-    EXPECT_EQ(PressOk(dialog, "Replace", &question), QDialog::Accepted);
-    EXPECT_FALSE(question.isEmpty());
+    asked = {};
+    EXPECT_EQ(cxtest::PressOkAnswering(dialog, "Replace", &asked), QDialog::Accepted);
+    EXPECT_FALSE(asked.question.isEmpty());
   }
   {
     // Confirmed by Browse: OK asks nothing more.
@@ -229,9 +204,9 @@ TEST_F(ExportDialogTest, OkAsksBeforeReplacingAFileTheBrowseDialogDidNotConfirm)
     dialog.show();
     ASSERT_NO_FATAL_FAILURE(Browse(dialog, "well_a.las"));
     ASSERT_EQ(dialog.GetFileName(), P("well_a.las"));
-    QString question;
-    EXPECT_EQ(PressOk(dialog, "Cancel", &question), QDialog::Accepted);
-    EXPECT_EQ(question, "");
+    cxtest::AskedQuestion asked;
+    EXPECT_EQ(cxtest::PressOkAnswering(dialog, "Cancel", &asked), QDialog::Accepted);
+    EXPECT_EQ(asked.question, "");
   }
   {
     // Another format after Browse is another file: asked about.
@@ -239,9 +214,9 @@ TEST_F(ExportDialogTest, OkAsksBeforeReplacingAFileTheBrowseDialogDidNotConfirm)
     dialog.show();
     ASSERT_NO_FATAL_FAILURE(Browse(dialog, "well_a.las"));
     Click(dialog, "excel_btn");
-    QString question;
-    EXPECT_EQ(PressOk(dialog, "Cancel", &question), -1);
-    EXPECT_TRUE(question.contains("well_a.xlsx")) << question.toStdString();
+    cxtest::AskedQuestion asked;
+    EXPECT_EQ(cxtest::PressOkAnswering(dialog, "Cancel", &asked), -1);
+    EXPECT_TRUE(asked.question.contains("well_a.xlsx")) << asked.question.toStdString();
   }
   {
     // A name typed after Browse: asked about again, even when typed back.
@@ -249,9 +224,9 @@ TEST_F(ExportDialogTest, OkAsksBeforeReplacingAFileTheBrowseDialogDidNotConfirm)
     dialog.show();
     ASSERT_NO_FATAL_FAILURE(Browse(dialog, "other.las"));
     dialog.findChild<QLineEdit*>("filename_le")->setText(P("well_a.las"));
-    QString question;
-    EXPECT_EQ(PressOk(dialog, "Cancel", &question), -1);
-    EXPECT_TRUE(question.contains("well_a.las")) << question.toStdString();
+    cxtest::AskedQuestion asked;
+    EXPECT_EQ(cxtest::PressOkAnswering(dialog, "Cancel", &asked), -1);
+    EXPECT_TRUE(asked.question.contains("well_a.las")) << asked.question.toStdString();
   }
   QFile file(P("well_a.las"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -17,6 +17,13 @@ public:
   // malformed line still yields a row (see the source for the exact rules).
   explicit HeaderRow(std::string const& line);
 
+  // All four texts the same.
+  bool operator==(HeaderRow const& other) const
+  {
+    return mnemonic == other.mnemonic && unit == other.unit && data == other.data && description == other.description;
+  }
+  bool operator!=(HeaderRow const& other) const { return !(*this == other); }
+
   QString mnemonic;
   QString unit;
   QString data;

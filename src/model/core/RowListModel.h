@@ -42,5 +42,12 @@ protected:
   // The row that inserting adds.
   virtual Row NewRow() const = 0;
 
+  // Whether an editor closes on the very text it was given: a number shown
+  // rounded then keeps its value, since nothing was edited.
+  bool KeepsItsText(QModelIndex const& index, QVariant const& value) const
+  {
+    return value.toString() == data(index, Qt::EditRole).toString();
+  }
+
   Container rows_;
 };

@@ -36,9 +36,7 @@ bool DepthMarkerModel::setData(QModelIndex const& index, QVariant const& value, 
 {
   if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || index.row() >= rowCount())
     return false;
-  // An editor closed on the text it was given (a rounded number) leaves the
-  // value as it is.
-  if (value.toString() == data(index, Qt::EditRole).toString())
+  if (KeepsItsText(index, value))
     return true;
   auto& marker = rows_[index.row()];
   if (index.column() == 0) {

@@ -82,9 +82,7 @@ bool PipeComponentModel::setData(QModelIndex const& index, QVariant const& value
 {
   if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || index.row() >= rowCount())
     return false;
-  // An editor closed on the text it was given (a rounded number) leaves the
-  // value as it is.
-  if (value.toString() == data(index, Qt::EditRole).toString())
+  if (KeepsItsText(index, value))
     return true;
   auto& component = rows_[static_cast<std::size_t>(index.row())];
   QString const text = value.toString();

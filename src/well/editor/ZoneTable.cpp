@@ -47,9 +47,7 @@ bool ZoneModel::setData(QModelIndex const& index, QVariant const& value, int rol
 {
   if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || index.row() >= rowCount())
     return false;
-  // An editor closed on the text it was given (a rounded number) leaves the
-  // value as it is.
-  if (value.toString() == data(index, Qt::EditRole).toString())
+  if (KeepsItsText(index, value))
     return true;
   Zone& zone = rows_[index.row()];
   QString const text = value.toString();

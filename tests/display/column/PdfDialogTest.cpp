@@ -1,5 +1,6 @@
 #include "display/column/PdfDialog.h"
 
+#include "common/DialogTestSupport.h"
 #include "model/core/CoreTestSupport.h"
 #include "model/core/Corevantis.h"
 #include "model/core/SettingsSingleton.h"
@@ -116,33 +117,18 @@ TEST_F(PdfDialogTest, OkAsksBeforeReplacingAFileTheBrowseDialogDidNotConfirm)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("an earlier print");
   }
-  // Presses OK; a question is noted and answered with the button of that text.
-  auto pressOk = [](PdfDialog& dialog, QString const& answer, QString* question) {
-    dialog.setResult(-1);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible())
-        return;
-      *question = box->windowTitle() + "|" + box->text() + "|" + box->defaultButton()->text();
-      for (QAbstractButton* button : box->buttons())
-        if (button->text() == answer)
-          button->click();
-    });
-    poll.start(10);
-    Ok(dialog)->click();
-    return dialog.isVisible() ? -1 : dialog.result();
-  };
   {
     PdfDialog dialog(nullptr, QString());
     dialog.show();
-    QString question;
-    EXPECT_EQ(pressOk(dialog, "Cancel", &question), -1);
-    EXPECT_EQ(question, "Export PDF|This file of the export exists in " + QDir::toNativeSeparators(folder_.path()) +
-                            ":\n\nNo_Name.pdf\n\nReplace it with the exported file?|Cancel");
-    question.clear();
-    EXPECT_EQ(pressOk(dialog, "Replace", &question), QDialog::Accepted);
-    EXPECT_FALSE(question.isEmpty());
+    cxtest::AskedQuestion asked;
+    EXPECT_EQ(cxtest::PressOkAnswering(dialog, "Cancel", &asked), -1);
+    EXPECT_EQ(asked.question, "Export PDF|This file of the export exists in " +
+                                  QDir::toNativeSeparators(folder_.path()) +
+                                  ":\n\nNo_Name.pdf\n\nReplace it with the exported file?");
+    EXPECT_EQ(asked.defaultButton, "Cancel");
+    asked = {};
+    EXPECT_EQ(cxtest::PressOkAnswering(dialog, "Replace", &asked), QDialog::Accepted);
+    EXPECT_FALSE(asked.question.isEmpty());
   }
   {
     // Chosen in the save-file dialog, which asked itself: no second question.
@@ -158,9 +144,9 @@ TEST_F(PdfDialogTest, OkAsksBeforeReplacingAFileTheBrowseDialogDidNotConfirm)
     dialog.OnBrowseButtonClick();
     yes.stop();
     ASSERT_EQ(dialog.GetFullFilename(), existing);
-    QString question;
-    EXPECT_EQ(pressOk(dialog, "Cancel", &question), QDialog::Accepted);
-    EXPECT_EQ(question, "");
+    cxtest::AskedQuestion asked;
+    EXPECT_EQ(cxtest::PressOkAnswering(dialog, "Cancel", &asked), QDialog::Accepted);
+    EXPECT_EQ(asked.question, "");
   }
   {
     // Chosen as "No_Name": the dialog asked about that name, not about the
@@ -170,9 +156,9 @@ TEST_F(PdfDialogTest, OkAsksBeforeReplacingAFileTheBrowseDialogDidNotConfirm)
     AnswerFileDialog(QDir(folder_.path()).filePath("No_Name"));
     dialog.OnBrowseButtonClick();
     ASSERT_EQ(dialog.GetFullFilename(), existing);
-    QString question;
-    EXPECT_EQ(pressOk(dialog, "Cancel", &question), -1);
-    EXPECT_FALSE(question.isEmpty());
+    cxtest::AskedQuestion asked;
+    EXPECT_EQ(cxtest::PressOkAnswering(dialog, "Cancel", &asked), -1);
+    EXPECT_FALSE(asked.question.isEmpty());
   }
   QFile file(existing);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
